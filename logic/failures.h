@@ -1,0 +1,38 @@
+// The failures that end an event handler, and the text the error box shows for them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Every failure the program itself raises carries the message the user reads.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string message() const { return what(); }
+};
+
+// A text that is not a number of the expected form.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A result too large for a double.
+class EOverflow : public Exception {
+public:
+    EOverflow() : Exception("Floating point overflow") {}
+};
+
+// Ends a handler silently: the error box shows nothing for it.
+class EAbort : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The text of the error box: the message, with a full stop appended when its last
+// character is above "." in the code table (letters, digits, "/", ":", "?" ...).
+//   "Floating point overflow" -> "Floating point overflow."
+//   "Повторить!"              -> "Повторить!"
+//   "'x'"                     -> "'x'"
+//   ""                        -> ""
+std::string errorBoxText(const std::string& message);

@@ -1,0 +1,14 @@
+// Scaling an extended value by a power of ten, shared by both decimal conversions.
+#pragma once
+
+#include <cstdint>
+
+// value × 10^p in extended precision. Up to three table powers are applied in turn,
+// each the extended value nearest to the power and each step rounded to extended:
+// 10^(n mod 32), then 10^(32 × ((n div 32) mod 16)), then 10^(512 × (n div 512)),
+// with n = |p|, multiplying for p > 0 and dividing for p < 0.
+//   (7, 0)      -> 7
+//   (1, 3)      -> 1000
+//   (5, -1)     -> 0.5 (rounded to extended)
+//   (x, -5120)  -> 0, for any x
+long double ScaleByPowerOfTen(long double value, std::int32_t p);
