@@ -1,0 +1,33 @@
+#include "shell/caption_label.h"
+
+#include "shell/line_metrics.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CaptionLabel::setCaption(const QString& caption)
+{
+    setText(caption);
+    fitToCaption();
+}
+
+void CaptionLabel::fitToCaption()
+{
+    const QFontMetrics qtMetrics(font());
+    const LineMetrics line = classicLineMetrics(font());
+    setContentsMargins(0, qMax(0, line.ascent - qtMetrics.ascent()), 0, 0);
+    resize(qtMetrics.horizontalAdvance(text()), qMax(line.height(), qtMetrics.height()));
+}
+
+void CaptionLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToCaption();
+    QLabel::changeEvent(event);
+}

@@ -1,0 +1,35 @@
+// The program entry: the calculator window and its event loop.
+#include "shell/startup.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display the X11 platform would abort with a terse message; say what to do.
+bool displayAvailable()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::string_view(platform).substr(0, 3) != "xcb")
+        return true;
+    const char* display = std::getenv("DISPLAY");
+    return (display && *display) || std::getenv("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!displayAvailable()) {
+        std::fputs("gekalka: no display to open the window on (DISPLAY is not set).\n"
+                   "Start it from a desktop session, or under a virtual X server:\n"
+                   "  xvfb-run build/gekalka\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    return runMainWindow(app);
+}

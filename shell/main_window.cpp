@@ -1,0 +1,149 @@
+#include "shell/main_window.h"
+
+#include "shell/caption_label.h"
+#include "shell/handler_guard.h"
+#include "shell/message_boxes.h"
+#include "shell/system_decimal_separator.h"
+#include "ui_main_window.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QResource>
+
+namespace {
+
+constexpr QPoint kDesignedPlace(214, 158);
+constexpr QSize kClientSize(839, 590);
+
+// The design gives font sizes in pixels, which a .ui font cannot hold.
+void applyPixelFontSizes(QWidget* form)
+{
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        const QVariant pixels = child->property("fontPixelSize");
+        if (!pixels.isValid())
+            continue;
+        QFont font = child->font();
+        font.setPixelSize(pixels.toInt());
+        child->setFont(font);
+    }
+}
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
+      m_decimalSeparator(readSystemDecimalSeparator())
+{
+    ui->setupUi(this);
+    // A normal top-level window with only a close button, fixed at its designed size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    move(kDesignedPlace);
+
+    applyPixelFontSizes(this);
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        combo->setEditText(combo->property("startText").toString());
+
+    const QResource emblem(QStringLiteral(":/emblem.jpg"));
+    ui->img1->setPicture(QByteArrayView(emblem.data(), emblem.size()));
+
+    connect(ui->btn1, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { btn1Click(); }); });
+    connect(ui->btn2, &QPushButton::clicked, this,
+            [this] { runHandler(this, [this] { btn2Click(); }); });
+    ui->edt1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::btn1Click()
+{
+    calculatePayment(*this, m_results);
+}
+
+void TForm1::btn2Click()
+{
+    close();
+}
+
+QWidget* TForm1::widget(Control control) const
+{
+    switch (control) {
+    case Control::edt1:
+        return ui->edt1;
+    case Control::edt2:
+        return ui->edt2;
+    case Control::edt3:
+        return ui->edt3;
+    case Control::edt4:
+        return ui->edt4;
+    case Control::edt5:
+        return ui->edt5;
+    case Control::btn1:
+        return ui->btn1;
+    case Control::cbb1:
+        return ui->cbb1;
+    case Control::cbb2:
+        return ui->cbb2;
+    }
+    return nullptr;
+}
+
+std::string TForm1::text(Control control) const
+{
+    QWidget* control_ = widget(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(control_))
+        return edit->text().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(control_))
+        return combo->currentText().toStdString();
+    return {};
+}
+
+void TForm1::setText(Control control, std::string_view text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget(control)))
+        edit->setText(toQString(text));
+}
+
+void TForm1::setMonthLabel(std::string_view caption, LabelColour colour)
+{
+    QPalette palette = ui->lbl12->palette();
+    switch (colour) {
+    case LabelColour::windowText:
+        palette.setBrush(QPalette::WindowText, this->palette().windowText());
+        break;
+    case LabelColour::blue:
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        break;
+    case LabelColour::red:
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        break;
+    }
+    ui->lbl12->setPalette(palette);
+    ui->lbl12->setCaption(toQString(caption));
+}
+
+void TForm1::moveFocus(Control control)
+{
+    // As a Tab would: an edit field that gets the focus this way selects its whole text.
+    widget(control)->setFocus(Qt::TabFocusReason);
+}
+
+void TForm1::ShowNotice(std::string_view text)
+{
+    ::ShowNotice(this, toQString(text));
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        m_decimalSeparator = readSystemDecimalSeparator();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,49 @@
+// The calculator's only window, Form1, and the handlers behind its controls.
+//
+// How an action flows:
+//   btn1 clicked  -> btn1Click -> runHandler -> calculatePayment(*this, m_results)
+//                 -> text()/setText()/ShowNotice() below; a failure -> ShowError
+//   btn2 clicked  -> btn2Click -> close(), as the close box and Alt+F4 do
+//                 -> the last window is closed, so the event loop ends with 0
+// The logic sees the window only through CalculatorWindow; texts cross as UTF-8.
+#pragma once
+
+#include "logic/calculator_window.h"
+#include "logic/payment_calculation.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget, public CalculatorWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    std::string text(Control control) const override;
+    void setText(Control control, std::string_view text) override;
+    void setMonthLabel(std::string_view caption, LabelColour colour) override;
+    void moveFocus(Control control) override;
+    void ShowNotice(std::string_view text) override;
+    std::string decimalSeparator() const override { return m_decimalSeparator; }
+
+    void btn1Click();
+    void btn2Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* widget(Control control) const;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    StoredResults m_results;
+    std::string m_decimalSeparator;
+};

@@ -1,0 +1,30 @@
+#include "shell/startup.h"
+
+#include "shell/fonts.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+void prepareApplication(QApplication& app)
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Гекалка"));
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    ensureTahoma();
+    QIcon icon;
+    for (const char* file : {":/icon-16.png", ":/icon-32.png", ":/icon-48.png"})
+        icon.addFile(QString::fromLatin1(file));
+    app.setWindowIcon(icon);
+}
+
+int runMainWindow(QApplication& app, const std::function<void(TForm1&)>& beforeLoop)
+{
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    if (beforeLoop)
+        beforeLoop(form);
+    return app.exec();
+}
