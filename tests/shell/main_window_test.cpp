@@ -1,0 +1,415 @@
+// The main window as the user meets it: its controls, the calculation, notices and errors.
+#include "modal_dialog_answerer.h"
+#include "shell/handler_guard.h"
+#include "shell/main_window.h"
+#include "shell/picture_box.h"
+#include "shell/startup.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QColor kSkyBlue(166, 202, 240);
+
+template <typename T> T* control(const QWidget& form, const char* name)
+{
+    T* found = form.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QLineEdit* edit(const QWidget& form, const char* name)
+{
+    return control<QLineEdit>(form, name);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { prepareApplication(*qobject_cast<QApplication*>(qApp)); }
+    void init();
+    void cleanup() { m_form.reset(); }
+
+    void startsAsDesigned();
+    void controlsAtTheirPlaces_data();
+    void controlsAtTheirPlaces();
+    void labelsMeasureTheirCaptions_data();
+    void labelsMeasureTheirCaptions();
+    void controlsAboveLabels();
+    void calculatesOnClick();
+    void refusalNotice_data();
+    void refusalNotice();
+    void failureErrorBox_data();
+    void failureErrorBox();
+    void abortIsSilent();
+    void pictureDecodedOnceAtFirstPaint();
+    void pictureDrawnUnscaledAndClipped();
+    void separatorFollowsRegionalFormat();
+
+private:
+    void typeEntries(const QString& consumption, const QString& area, bool pickFirstTariff);
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void MainWindowTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void MainWindowTest::typeEntries(const QString& consumption, const QString& area,
+                                 bool pickFirstTariff)
+{
+    QTest::keyClicks(edit(*m_form, "edt1"), consumption);
+    QTest::keyClicks(edit(*m_form, "edt2"), area);
+    if (pickFirstTariff) {
+        auto* tariff = control<QComboBox>(*m_form, "cbb2");
+        tariff->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tariff, Qt::Key_Down); // from no item to the first, "2238"
+        QCOMPARE(tariff->currentText(), QString("2238"));
+    }
+}
+
+void MainWindowTest::startsAsDesigned()
+{
+    QCOMPARE(m_form->windowTitle(), QString("Гекалка"));
+    QCOMPARE(m_form->size(), QSize(839, 590));
+    QCOMPARE(m_form->minimumSize(), QSize(839, 590));
+    QCOMPARE(m_form->maximumSize(), QSize(839, 590));
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(214, 158));
+    QCOMPARE(m_form->palette().color(QPalette::Window), kSkyBlue);
+    QCOMPARE(m_form->grab().toImage().pixelColor(5, 100), kSkyBlue);
+
+    QCOMPARE(QApplication::focusWidget(), edit(*m_form, "edt1"));
+    for (const char* name : {"edt1", "edt2", "edt3", "edt4", "edt5"})
+        QCOMPARE(edit(*m_form, name)->text(), QString());
+    QVERIFY(edit(*m_form, "edt3")->isReadOnly());
+    QVERIFY(edit(*m_form, "edt4")->isReadOnly());
+    QVERIFY(!edit(*m_form, "edt5")->isReadOnly());
+
+    auto* months = control<QComboBox>(*m_form, "cbb1");
+    QCOMPARE(months->currentText(), QString());
+    QCOMPARE(months->currentIndex(), -1);
+    QCOMPARE(months->count(), 5);
+    auto* tariff = control<QComboBox>(*m_form, "cbb2");
+    QCOMPARE(tariff->currentText(), QString("Тариф (руб/ГКал)"));
+    QCOMPARE(tariff->currentIndex(), -1);
+    QCOMPARE(tariff->itemText(0), QString("2238"));
+    QCOMPARE(tariff->itemText(1), QString("2136"));
+    QCOMPARE(tariff->lineEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+    auto* prompt = control<QLabel>(*m_form, "lbl12");
+    QCOMPARE(prompt->text(), QString("Выберите месяц :"));
+    QCOMPARE(prompt->palette().color(QPalette::WindowText),
+             m_form->palette().color(QPalette::WindowText));
+    QCOMPARE(control<QLabel>(*m_form, "lbl13")->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
+    auto* heading = control<QLabel>(*m_form, "lbl6");
+    QCOMPARE(heading->text(), QString("Программа рассчёта оплаты  за отопление."));
+    QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    QVERIFY(heading->font().bold() && heading->font().italic() && heading->font().underline());
+    QCOMPARE(control<QPushButton>(*m_form, "btn1")->text(), QString("Рассчитать"));
+    QCOMPARE(control<QPushButton>(*m_form, "btn2")->text(), QString("Выход"));
+}
+
+void MainWindowTest::controlsAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("img1") << "img1" << QRect(640, 40, 193, 193) << 0;
+    QTest::newRow("edt1") << "edt1" << QRect(72, 224, 113, 41) << 27;
+    QTest::newRow("edt2") << "edt2" << QRect(72, 272, 121, 41) << 27;
+    QTest::newRow("edt3") << "edt3" << QRect(72, 320, 297, 41) << 27;
+    QTest::newRow("edt4") << "edt4" << QRect(72, 368, 297, 41) << 27;
+    QTest::newRow("edt5") << "edt5" << QRect(496, 520, 273, 41) << 27;
+    QTest::newRow("btn1") << "btn1" << QRect(72, 440, 169, 33) << 27;
+    QTest::newRow("btn2") << "btn2" << QRect(24, 520, 145, 49) << 27;
+    QTest::newRow("cbb1") << "cbb1" << QRect(200, 176, 49, 32) << 20;
+    QTest::newRow("cbb2") << "cbb2" << QRect(344, 144, 193, 32) << 20;
+}
+
+void MainWindowTest::controlsAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(int, fontPixels);
+    auto* widget = m_form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(widget->geometry(), geometry);
+    if (fontPixels) {
+        QCOMPARE(widget->font().pixelSize(), fontPixels);
+        QCOMPARE(widget->font().family(), QString("Tahoma"));
+    }
+}
+
+void MainWindowTest::labelsMeasureTheirCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("designed");
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("lbl1") << "lbl1" << QRect(224, 232, 270, 33) << 27;
+    QTest::newRow("lbl2") << "lbl2" << QRect(224, 272, 420, 33) << 27;
+    QTest::newRow("lbl3") << "lbl3" << QRect(432, 328, 221, 33) << 27;
+    QTest::newRow("lbl4") << "lbl4" << QRect(408, 368, 271, 33) << 27;
+    QTest::newRow("lbl5") << "lbl5" << QRect(208, 528, 267, 33) << 27;
+    QTest::newRow("lbl6") << "lbl6" << QRect(144, 0, 615, 33) << 27;
+    QTest::newRow("lbl12") << "lbl12" << QRect(32, 184, 164, 24) << 20;
+    QTest::newRow("lbl13") << "lbl13" << QRect(288, 184, 303, 23) << 19;
+}
+
+void MainWindowTest::labelsMeasureTheirCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, designed);
+    QFETCH(int, fontPixels);
+    auto* label = m_form->findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->pos(), designed.topLeft());
+    QCOMPARE(label->font().pixelSize(), fontPixels);
+    if (QFontInfo(label->font()).family() != "Tahoma")
+        QSKIP("no Tahoma on this machine: the substitute font measures differently");
+    QVERIFY2(qAbs(label->width() - designed.width()) <= 4,
+             qPrintable(QString("width %1").arg(label->width())));
+    QVERIFY2(qAbs(label->height() - designed.height()) <= 4,
+             qPrintable(QString("height %1").arg(label->height())));
+}
+
+void MainWindowTest::controlsAboveLabels()
+{
+    // The long month prompt runs under the month selector, which covers it.
+    m_form->setMonthLabel("Выберите месяц по номеру:", LabelColour::windowText);
+    auto* prompt = control<QLabel>(*m_form, "lbl12");
+    auto* months = control<QComboBox>(*m_form, "cbb1");
+    QVERIFY(prompt->geometry().right() > months->geometry().left());
+    QCOMPARE(prompt->pos(), QPoint(32, 184));
+    QWidget* atOverlap = m_form->childAt(months->geometry().left() + 5, 190);
+    QVERIFY(atOverlap == months || months->isAncestorOf(atOverlap));
+}
+
+void MainWindowTest::calculatesOnClick()
+{
+    typeEntries("208,14", "54,9", true);
+    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QVERIFY2(!unexpected.seen(), qPrintable(unexpected.seen() ? unexpected.seen()->text : ""));
+    QCOMPARE(edit(*m_form, "edt3")->text(), QString("0,0291954216461875"));
+    QCOMPARE(edit(*m_form, "edt4")->text(), QString("1,60282864837569"));
+    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
+}
+
+void MainWindowTest::refusalNotice_data()
+{
+    QTest::addColumn<QString>("consumption");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("text");
+    const QString noConsumption = "Не введены Гигакалории за месяц! Повторить.";
+    const QString noArea = "Не введена площадь квартиры! Повторить.";
+    QTest::newRow("both empty, Enter") << ""
+                                       << "" << 0 << noConsumption;
+    QTest::newRow("consumption empty, Esc") << ""
+                                            << "54,9" << 1 << noConsumption;
+    QTest::newRow("area empty, OK clicked") << "208,14"
+                                            << "" << 2 << noArea;
+    QTest::newRow("area empty, close box") << "208,14"
+                                           << "" << 3 << noArea;
+}
+
+void MainWindowTest::refusalNotice()
+{
+    QFETCH(QString, consumption);
+    QFETCH(QString, area);
+    QFETCH(int, answer);
+    QFETCH(QString, text);
+    typeEntries(consumption, area, true);
+    edit(*m_form, "edt5")->setText("own text");
+    const ModalDialogAnswerer::Answer answers[] = {ModalDialogAnswerer::pressKey(Qt::Key_Return),
+                                                   ModalDialogAnswerer::pressKey(Qt::Key_Escape),
+                                                   ModalDialogAnswerer::clickOk(),
+                                                   ModalDialogAnswerer::closeBox()};
+    auto* calculate = control<QPushButton>(*m_form, "btn1");
+    ModalDialogAnswerer answerer(answers[answer]);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QVERIFY(answerer.seen());
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.seen()->objectName, QString("notice"));
+    QCOMPARE(answerer.seen()->title, QString("Гекалка"));
+    QCOMPARE(answerer.seen()->text, text);
+    QVERIFY(!answerer.seen()->hasIcon);
+    QCOMPARE(answerer.seen()->buttons, QStringList{"OK"});
+    QVERIFY(answerer.seen()->appModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(edit(*m_form, "edt3")->text(), QString());
+    QCOMPARE(edit(*m_form, "edt5")->text(), QString("own text"));
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    QCOMPARE(QApplication::focusWidget(), calculate);
+}
+
+void MainWindowTest::failureErrorBox_data()
+{
+    QTest::addColumn<QString>("consumption");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<bool>("pickTariff");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("consumption does not convert")
+        << "1,2,3"
+        << "54,9" << true << "'1,2,3' is not a valid floating point value."
+        << QStringList{"", "", ""};
+    QTest::newRow("area does not convert")
+        << "208,14"
+        << "5,4,9" << true << "'5,4,9' is not a valid floating point value."
+        << QStringList{"0,0291954216461875", "", ""};
+    QTest::newRow("tariff is still the prompt")
+        << "208,14"
+        << "54,9" << false << "'Тариф (руб/ГКал)' is not a valid floating point value."
+        << QStringList{"0,0291954216461875", "1,60282864837569", ""};
+    QTest::newRow("payment overflows")
+        << "1" + QString(312, '0') << "1" << true << "Floating point overflow."
+        << QStringList{"1,40268192784604E308", "1,40268192784604E308", ""};
+}
+
+void MainWindowTest::failureErrorBox()
+{
+    QFETCH(QString, consumption);
+    QFETCH(QString, area);
+    QFETCH(bool, pickTariff);
+    QFETCH(QString, text);
+    QFETCH(QStringList, results);
+    typeEntries(consumption, area, pickTariff);
+    auto* calculate = control<QPushButton>(*m_form, "btn1");
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QVERIFY(answerer.seen());
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.seen()->objectName, QString("error"));
+    QCOMPARE(answerer.seen()->title, QString("Гекалка"));
+    QCOMPARE(answerer.seen()->text, text);
+    QVERIFY(answerer.seen()->hasIcon);
+    QCOMPARE(answerer.seen()->buttons, QStringList{"OK"});
+    QVERIFY(answerer.seen()->appModal);
+    QCOMPARE(edit(*m_form, "edt3")->text(), results[0]);
+    QCOMPARE(edit(*m_form, "edt4")->text(), results[1]);
+    QCOMPARE(edit(*m_form, "edt5")->text(), results[2]);
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    QCOMPARE(QApplication::focusWidget(), calculate);
+
+    // The window goes on working: the same click after a fix calculates.
+    if (pickTariff && consumption.startsWith("208")) {
+        edit(*m_form, "edt2")->setText("54,9");
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+    }
+}
+
+void MainWindowTest::abortIsSilent()
+{
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    bool ranToTheAbort = false;
+    runHandler(m_form.get(), [&] {
+        ranToTheAbort = true;
+        throw EAbort("never shown");
+    });
+    QTest::qWait(50);
+    QVERIFY(ranToTheAbort);
+    QVERIFY(!answerer.seen());
+
+    runHandler(m_form.get(), [] { throw Exception("Готово!"); });
+    QVERIFY(answerer.seen());
+    QCOMPARE(answerer.seen()->text, QString("Готово!"));
+}
+
+void MainWindowTest::pictureDecodedOnceAtFirstPaint()
+{
+    TForm1 hidden;
+    const JpegPicture* picture = control<PictureBox>(hidden, "img1")->picture();
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(194, 193));
+    QCOMPARE(picture->components(), 3);
+    QCOMPARE(picture->decodeCount(), 0);
+
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    QTRY_COMPARE(picture->decodeCount(), 1);
+    control<PictureBox>(hidden, "img1")->repaint();
+    hidden.grab();
+    QCOMPARE(picture->decodeCount(), 1);
+}
+
+void MainWindowTest::pictureDrawnUnscaledAndClipped()
+{
+    // A fixture the size of the emblem: green, with a red last column and a blue marker.
+    QImage fixture(194, 193, QImage::Format_RGB888);
+    fixture.fill(QColor(0, 160, 0));
+    for (int y = 0; y < 193; ++y)
+        fixture.setPixelColor(193, y, QColor(255, 0, 0));
+    for (int y = 100; y < 108; ++y)
+        for (int x = 40; x < 48; ++x)
+            fixture.setPixelColor(x, y, QColor(0, 0, 255));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(fixture.save(&buffer, "JPG", 100));
+
+    QWidget ground;
+    ground.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::white);
+    ground.setPalette(palette);
+    ground.resize(240, 200);
+    PictureBox box(&ground);
+    box.setGeometry(0, 0, 193, 193);
+    box.setPicture(jpeg);
+    const QImage shown = ground.grab().toImage();
+
+    const auto isBlue = [](QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    QVERIFY(isBlue(shown.pixelColor(43, 103)));
+    QVERIFY(!isBlue(shown.pixelColor(39, 103)));
+    QVERIFY(!isBlue(shown.pixelColor(49, 103)));
+    for (int y = 0; y < 193; y += 16) {
+        QVERIFY(shown.pixelColor(192, y).green() > 100);
+        QCOMPARE(shown.pixelColor(193, y), QColor(Qt::white)); // the red column never shows
+    }
+}
+
+void MainWindowTest::separatorFollowsRegionalFormat()
+{
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(m_form.get(), &change);
+    typeEntries("208.14", "54.9", true);
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587.1305150648"));
+
+    qputenv("LC_ALL", saved);
+    QApplication::sendEvent(m_form.get(), &change);
+    edit(*m_form, "edt1")->setText("208,14");
+    edit(*m_form, "edt2")->setText("54,9");
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
