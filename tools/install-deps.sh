@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the calculator need,
+# and only those that are missing. Runs apt-get as root, or through sudo.
+set -euo pipefail
+
+packages=(
+    g++ cmake make pkg-config                       # the build
+    qt6-base-dev qt6-base-dev-tools libgl-dev       # Qt 6 Widgets, uic, moc, rcc
+    libjpeg62-turbo-dev                             # the emblem's decoder
+    fonts-wine                                      # Tahoma with Cyrillic
+    libgtest-dev                                    # the logic tests
+    xvfb xauth openbox xdotool x11-utils xclip      # the end-to-end tests on a real X server
+    x11-apps netpbm                                 # screenshots
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "These Debian packages are missing, and installing them needs root or sudo:" >&2
+    echo "  ${missing[*]}" >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
