@@ -51,6 +51,7 @@ private Q_SLOTS:
     void refusalNotice();
     void failureErrorBox_data();
     void failureErrorBox();
+    void noticeWrapsAtHalfTheScreen();
     void abortIsSilent();
     void pictureDecodedOnceAtFirstPaint();
     void pictureDrawnUnscaledAndClipped();
@@ -95,6 +96,7 @@ void MainWindowTest::startsAsDesigned()
     QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(214, 158));
     QCOMPARE(m_form->palette().color(QPalette::Window), kSkyBlue);
     QCOMPARE(m_form->grab().toImage().pixelColor(5, 100), kSkyBlue);
+    QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(16, 16)));
 
     QCOMPARE(QApplication::focusWidget(), edit(*m_form, "edt1"));
     for (const char* name : {"edt1", "edt2", "edt3", "edt4", "edt5"})
@@ -321,6 +323,26 @@ void MainWindowTest::failureErrorBox()
         QTest::mouseClick(calculate, Qt::LeftButton);
         QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
     }
+}
+
+void MainWindowTest::noticeWrapsAtHalfTheScreen()
+{
+    const int half = m_form->screen()->geometry().width() / 2;
+    const QString words = QString("слово ").repeated(60).trimmed();
+    const QString oneWord = QString("а").repeated(200);
+    {
+        ModalDialogAnswerer wrapped(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
+        m_form->ShowNotice(words.toStdString());
+        QVERIFY(wrapped.seen());
+        QCOMPARE(wrapped.seen()->text, words);
+        QVERIFY(wrapped.seen()->textSize.width() <= half);
+        QVERIFY(wrapped.seen()->textSize.height() > 2 * m_form->fontMetrics().height());
+    }
+    ModalDialogAnswerer widened(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
+    m_form->ShowNotice(oneWord.toStdString());
+    QVERIFY(widened.seen());
+    QCOMPARE(widened.seen()->text, oneWord);
+    QVERIFY(widened.seen()->textSize.width() > half);
 }
 
 void MainWindowTest::abortIsSilent()

@@ -17,6 +17,7 @@ struct SeenDialog {
     QString objectName;
     QString title;
     QString text;
+    QSize textSize; // of the notice's text
     bool hasIcon = false;
     QStringList buttons;
     bool appModal = false;
@@ -87,8 +88,10 @@ private:
             seen.hasIcon = box->icon() != QMessageBox::NoIcon;
         } else {
             for (QLabel* label : dialog->findChildren<QLabel*>()) {
-                if (!label->text().isEmpty())
+                if (!label->text().isEmpty()) {
                     seen.text = label->text();
+                    seen.textSize = label->size();
+                }
                 if (!label->pixmap().isNull())
                     seen.hasIcon = true;
             }
