@@ -29,8 +29,11 @@ struct Header {
     int components = 0;
 };
 
-// Only plain C objects live in the two functions below, so longjmp skips no destructor.
-bool readHeader(const unsigned char* data, std::size_t size, Header& header)
+// Reads the header and, when pixels is given, decodes the whole picture into it as RGB rows
+// of bytesPerLine, provided it is of the expected width and height. Only plain C objects
+// live here, so longjmp skips no destructor.
+bool readJpeg(const unsigned char* data, std::size_t size, Header& header, unsigned char* pixels,
+              std::size_t bytesPerLine)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
@@ -44,35 +47,21 @@ bool readHeader(const unsigned char* data, std::size_t size, Header& header)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    const Header expected = header;
     header = {static_cast<int>(info.image_width), static_cast<int>(info.image_height),
               info.num_components};
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
-bool decode(const unsigned char* data, std::size_t size, unsigned char* pixels,
-            std::size_t bytesPerLine, int width, int height)
-{
-    jpeg_decompress_struct info;
-    ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = errorExit;
-    errors.base.emit_message = silentWarning;
-    if (setjmp(errors.jump)) {
+    if (!pixels) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return true;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, size);
-    jpeg_read_header(&info, TRUE);
     info.scale_num = 1;
     info.scale_denom = 1;
     info.dct_method = JDCT_FLOAT;
     info.do_fancy_upsampling = TRUE;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (static_cast<int>(info.output_width) != width ||
-        static_cast<int>(info.output_height) != height || info.output_components != 3) {
+    if (static_cast<int>(info.output_width) != expected.width ||
+        static_cast<int>(info.output_height) != expected.height || info.output_components != 3) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -95,7 +84,7 @@ const unsigned char* bytes(QByteArrayView view)
 JpegPicture::JpegPicture(QByteArrayView jpeg) : m_jpeg(jpeg)
 {
     Header header;
-    if (readHeader(bytes(m_jpeg), m_jpeg.size(), header)) {
+    if (readJpeg(bytes(m_jpeg), m_jpeg.size(), header, nullptr, 0)) {
         m_size = QSize(header.width, header.height);
         m_components = header.components;
     }
@@ -106,8 +95,8 @@ const QImage& JpegPicture::image()
     if (m_decodeCount == 0 && !m_size.isEmpty()) {
         ++m_decodeCount;
         QImage image(m_size, QImage::Format_RGB888);
-        if (decode(bytes(m_jpeg), m_jpeg.size(), image.bits(), image.bytesPerLine(), m_size.width(),
-                   m_size.height()))
+        Header header{m_size.width(), m_size.height(), m_components};
+        if (readJpeg(bytes(m_jpeg), m_jpeg.size(), header, image.bits(), image.bytesPerLine()))
             m_image = std::move(image);
     }
     return m_image;

@@ -1,4 +1,5 @@
 // The calculation behind "Рассчитать", through a fake window.
+#include "failure_message.h"
 #include "fake_window.h"
 #include "logic/failures.h"
 #include "logic/payment_calculation.h"
@@ -142,26 +143,17 @@ TEST_P(CalculationStops, KeepsWhatItWroteBefore)
                     {Control::cbb2, row.tariff},      {Control::edt3, "old"},
                     {Control::edt4, "old"},           {Control::edt5, "old"}};
     StoredResults results;
+    const auto calculate = [&] { calculatePayment(window, results); };
     switch (row.outcome) {
     case Outcome::notice:
-        calculatePayment(window, results);
+        calculate();
         EXPECT_EQ(window.notices, std::vector<std::string>{row.message});
         break;
     case Outcome::convertError:
-        try {
-            calculatePayment(window, results);
-            ADD_FAILURE() << "no failure";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.message(), row.message);
-        }
+        EXPECT_EQ(failureMessage<EConvertError>(calculate), row.message);
         break;
     case Outcome::overflow:
-        try {
-            calculatePayment(window, results);
-            ADD_FAILURE() << "no failure";
-        } catch (const EOverflow& e) {
-            EXPECT_EQ(e.message(), row.message);
-        }
+        EXPECT_EQ(failureMessage<EOverflow>(calculate), row.message);
         break;
     }
     EXPECT_EQ(window.text(Control::edt3), row.perMetre);

@@ -1,4 +1,5 @@
 // Reading entry texts and writing results, digit for digit.
+#include "failure_message.h"
 #include "logic/failures.h"
 #include "logic/format_general.h"
 #include "logic/parse_decimal.h"
@@ -71,13 +72,8 @@ TEST(ParseDecimalRejects, MessageQuotesTheWholeText)
 {
     for (const char* text : kRejected) {
         SCOPED_TRACE(text);
-        try {
-            ParseDecimal(text, ",");
-            ADD_FAILURE() << "accepted";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.message(),
-                      "'" + std::string(text) + "' is not a valid floating point value");
-        }
+        EXPECT_EQ(failureMessage<EConvertError>([&] { ParseDecimal(text, ","); }),
+                  "'" + std::string(text) + "' is not a valid floating point value");
     }
 }
 
