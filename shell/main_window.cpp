@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "logic/entry_key_rules.h"
 #include "shell/caption_label.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
@@ -58,6 +59,10 @@ TForm1::TForm1(QWidget* parent)
             [this] { runHandler(this, [this] { btn1Click(); }); });
     connect(ui->btn2, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { btn2Click(); }); });
+    ui->edt1->setKeyPressHandler(
+        [this](int& key) { runHandler(this, [&] { edt1KeyPress(key); }); });
+    ui->edt2->setKeyPressHandler(
+        [this](int& key) { runHandler(this, [&] { edt2KeyPress(key); }); });
     ui->edt1->setFocus();
 }
 
@@ -71,6 +76,16 @@ void TForm1::btn1Click()
 void TForm1::btn2Click()
 {
     close();
+}
+
+void TForm1::edt1KeyPress(int& key)
+{
+    entryKeyPress(*this, Control::edt1, key);
+}
+
+void TForm1::edt2KeyPress(int& key)
+{
+    entryKeyPress(*this, Control::edt2, key);
 }
 
 QWidget* TForm1::widget(Control control) const

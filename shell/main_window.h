@@ -5,6 +5,9 @@
 //                 -> text()/setText()/ShowNotice() below; a failure -> ShowError
 //   btn2 clicked  -> btn2Click -> close(), as the close box and Alt+F4 do
 //                 -> the last window is closed, so the event loop ends with 0
+//   a character typed into edt1/edt2 -> EntryEdit -> edt1KeyPress/edt2KeyPress
+//                 -> entryKeyPress: discard it, or on Enter moveFocus()/ShowNotice()
+//   Enter or Space on a focused button -> ActionButton -> clicked, as above
 // The logic sees the window only through CalculatorWindow; texts cross as UTF-8.
 #pragma once
 
@@ -36,6 +39,8 @@ public:
 
     void btn1Click();
     void btn2Click();
+    void edt1KeyPress(int& key);
+    void edt2KeyPress(int& key);
 
 protected:
     void changeEvent(QEvent* event) override;

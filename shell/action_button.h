@@ -1,0 +1,16 @@
+// A push button as the keyboard meets it: Enter without Shift, Ctrl or Alt clicks it when it
+// has the focus, and the arrow keys move the focus along the tab order.
+#pragma once
+
+#include <QPushButton>
+
+class ActionButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    // The button takes the default-button look while it has the focus.
+    explicit ActionButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
