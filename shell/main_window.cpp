@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "logic/entry_key_rules.h"
+#include "logic/month_selection.h"
 #include "shell/caption_label.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
@@ -63,6 +64,8 @@ TForm1::TForm1(QWidget* parent)
         [this](int& key) { runHandler(this, [&] { edt1KeyPress(key); }); });
     ui->edt2->setKeyPressHandler(
         [this](int& key) { runHandler(this, [&] { edt2KeyPress(key); }); });
+    connect(ui->cbb1, &SelectorComboBox::changed, this,
+            [this] { runHandler(this, [this] { cbb1Change(); }); });
     ui->edt1->setFocus();
 }
 
@@ -86,6 +89,11 @@ void TForm1::edt1KeyPress(int& key)
 void TForm1::edt2KeyPress(int& key)
 {
     entryKeyPress(*this, Control::edt2, key);
+}
+
+void TForm1::cbb1Change()
+{
+    selectMonth(*this);
 }
 
 QWidget* TForm1::widget(Control control) const

@@ -8,6 +8,8 @@
 //   a character typed into edt1/edt2 -> EntryEdit -> edt1KeyPress/edt2KeyPress
 //                 -> entryKeyPress: discard it, or on Enter moveFocus()/ShowNotice()
 //   Enter or Space on a focused button -> ActionButton -> clicked, as above
+//   cbb1 changed (SelectorComboBox) -> cbb1Change -> runHandler -> selectMonth(*this)
+//                 -> setText()/setMonthLabel(); a text that is no number -> ShowError
 // The logic sees the window only through CalculatorWindow; texts cross as UTF-8.
 #pragma once
 
@@ -41,6 +43,7 @@ public:
     void btn2Click();
     void edt1KeyPress(int& key);
     void edt2KeyPress(int& key);
+    void cbb1Change();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -15,9 +15,9 @@ shot=${TMPDIR:-/tmp}/gekalka-e2e-failure.png
 fail() {
     echo "FAIL: $*" >&2
     cat "$log" >&2
-    if command -v xwd >/dev/null && command -v pnmtopng >/dev/null; then
-        xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot" 2>/dev/null &&
-            echo "the screen at the failure: $shot" >&2
+    if [[ -n ${window:-} ]] && command -v pnmtopng >/dev/null; then
+        xwd -id "$window" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot" 2>/dev/null &&
+            echo "the window at the failure: $shot" >&2
     fi
     exit 1
 }
@@ -34,6 +34,7 @@ wait_for wm_running || fail "openbox did not start"
 
 # The windows titled Гекалка on screen: the main window, and a notice or error box when up.
 windows_up() { xdotool search --onlyvisible --name '^Гекалка$' 2>/dev/null | wc -l; }
+windows_are() { [[ $(windows_up) -eq $1 ]]; }
 
 window=""
 start() {
@@ -56,8 +57,13 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
 clipboard() { xclip -o -selection clipboard; }
-field_text() {  # what a field shows, copied as a user would copy it
+# What a field shows, selected from its start to its end as a user would (Home, Shift+End;
+# no Ctrl character, which the entry fields' key rules discard) and read from the X
+# primary selection.
+field_text() {
+    xclip -selection primary -loops 1 </dev/null # an empty field selects nothing to read
     click "$1" "$2"
-    keys --clearmodifiers ctrl+a ctrl+c
-    clipboard
+    xdotool key --clearmodifiers Home shift+End
+    sleep 0.2
+    xclip -o -selection primary 2>/dev/null || true
 }

@@ -1,0 +1,148 @@
+#include "shell/selector_combo_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include <utility>
+
+namespace {
+
+// The text a key types into the field, as the line edit itself would insert it: printable
+// characters, not held with Ctrl alone or Ctrl+Shift (those are the edit shortcuts).
+QString typedText(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    const QString text = event.text();
+    for (const char32_t character : text.toUcs4()) {
+        if (!QChar::isPrint(character))
+            return {};
+    }
+    return text;
+}
+
+bool isBackspace(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Backspace &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+SelectorComboBox::SelectorComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // Qt selects an item that equals the text when editing ends (Enter, leaving the field);
+    // here only a choice from the list or a completion selects one.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (m_ownEdit)
+            return;
+        if (m_inKeyPress)
+            m_editedInKeyPress = true; // told once the key has done all its work
+        else
+            editedByUser();
+    });
+    // A choice from the list or with the arrow keys; Qt has set the item's text already.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_ownEdit)
+            Q_EMIT changed();
+    });
+}
+
+void SelectorComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isBackspace(*event)) {
+        event->accept();
+        removeBackwards();
+        return;
+    }
+    if (const QString typed = typedText(*event); !typed.isEmpty()) {
+        event->accept();
+        typeText(typed);
+        return;
+    }
+    // Arrows, Delete, cut, paste and the rest: Qt's own handling.
+    const bool outermost = !std::exchange(m_inKeyPress, true);
+    QComboBox::keyPressEvent(event);
+    if (!outermost)
+        return;
+    m_inKeyPress = false;
+    if (std::exchange(m_editedInKeyPress, false))
+        editedByUser();
+}
+
+void SelectorComboBox::typeText(const QString& typed)
+{
+    QLineEdit* edit = lineEdit();
+    const QString candidate =
+        (edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text()) +
+        typed;
+    for (int index = 0; index < count(); ++index) {
+        const QString item = itemText(index);
+        if (!item.startsWith(candidate, Qt::CaseInsensitive))
+            continue;
+        const int previous = currentIndex();
+        {
+            const QScopedValueRollback<bool> own(m_ownEdit, true);
+            setCurrentIndex(index);
+            // What was typed keeps its letter case; the completed rest is selected.
+            const QString rest = item.mid(candidate.size());
+            edit->setText(candidate + rest);
+            if (!rest.isEmpty())
+                edit->setSelection(candidate.size(), rest.size());
+        }
+        if (index != previous)
+            Q_EMIT changed();
+        return;
+    }
+    {
+        const QScopedValueRollback<bool> own(m_ownEdit, true);
+        edit->insert(typed);
+    }
+    editedByUser();
+}
+
+void SelectorComboBox::removeBackwards()
+{
+    {
+        const QScopedValueRollback<bool> own(m_ownEdit, true);
+        lineEdit()->backspace();
+    }
+    // Also when there was nothing to remove.
+    editedByUser();
+}
+
+void SelectorComboBox::editedByUser()
+{
+    deselectItem();
+    Q_EMIT changed();
+}
+
+void SelectorComboBox::deselectItem()
+{
+    if (currentIndex() < 0)
+        return;
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+
+    const QScopedValueRollback<bool> own(m_ownEdit, true);
+    setCurrentIndex(-1); // which empties the field
+    edit->setText(text);
+    if (length == 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+}
