@@ -3,6 +3,7 @@
 #include "logic/entry_key_rules.h"
 #include "logic/month_selection.h"
 #include "shell/caption_label.h"
+#include "shell/design_scaling.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
 #include "shell/system_decimal_separator.h"
@@ -50,6 +51,8 @@ TForm1::TForm1(QWidget* parent)
     move(kDesignedPlace);
 
     applyPixelFontSizes(this);
+    if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
+        scaleDesign(*this, textHeight);
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());
 

@@ -2,6 +2,8 @@
 
 #include "logic/failures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -21,6 +23,43 @@ QScreen* screenOfActiveWindow()
     return QGuiApplication::primaryScreen();
 }
 
+// A notice is an alert to a screen reader, as the error box is.
+class NoticeDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+};
+
+QAccessibleInterface* alertAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("NoticeDialog") || className == QLatin1String("QMessageBox"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+// Shows the box modally, then gives the window that was active its activation and focused
+// control back: not every window manager does that by itself, and without one nothing does.
+void runModal(QDialog& box)
+{
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    box.exec();
+    if (!active)
+        return;
+    active->activateWindow();
+    if (focused)
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 // Shows the box modally, then gives the window that was active its activation and focused
 // control back: not every window manager does that by itself, and without one nothing does.
 void runModal(QDialog& box)
@@ -37,9 +76,14 @@ void runModal(QDialog& box)
 
 } // namespace
 
+void announceBoxesAsAlerts()
+{
+    QAccessible::installFactory(alertAccessible);
+}
+
 void ShowNotice(QWidget* parent, const QString& text)
 {
-    QDialog notice(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    NoticeDialog notice(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     notice.setObjectName("notice");
     notice.setWindowTitle(QApplication::applicationDisplayName());
@@ -77,3 +121,5 @@ void ShowError(QWidget* parent, const QString& message)
     box.setTextFormat(Qt::PlainText); // user text inside the quotes is never read as markup
     runModal(box);
 }
+
+#include "message_boxes.moc"

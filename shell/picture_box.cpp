@@ -16,14 +16,14 @@ void PictureBox::setPicture(QByteArrayView jpeg)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (!m_picture) {
-        QPainter(this).fillRect(rect(), palette().window());
+    QPainter painter(this);
+    const QImage* image = m_picture ? &m_picture->image() : nullptr;
+    if (!image || image->isNull()) {
+        painter.fillRect(rect(), palette().window());
         return;
     }
-    QPainter painter(this);
-    const QImage& image = m_picture->image();
-    if (image.isNull())
-        painter.fillRect(rect(), palette().window());
-    else
-        painter.drawImage(0, 0, image);
+    // 1:1 in the design's pixels; on a high-resolution screen the picture is scaled up
+    // smoothly rather than in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(0, 0, *image);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/fonts.h"
 #include "shell/main_window.h"
+#include "shell/message_boxes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,10 +10,14 @@
 
 void prepareApplication(QApplication& app)
 {
+    // The window's WM_CLASS and the desktop entry that describes it.
+    QApplication::setApplicationName(QStringLiteral("gekalka"));
+    QApplication::setDesktopFileName(QStringLiteral("ru.gekalka.Gekalka"));
     QApplication::setApplicationDisplayName(QStringLiteral("Гекалка"));
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
     ensureTahoma();
+    announceBoxesAsAlerts();
     QIcon icon;
     for (const char* file : {":/icon-16.png", ":/icon-32.png", ":/icon-48.png"})
         icon.addFile(QString::fromLatin1(file));

@@ -10,7 +10,8 @@ packages=(
     fonts-wine                                      # Tahoma with Cyrillic
     libgtest-dev                                    # the logic tests
     xvfb xauth openbox xdotool x11-utils xclip      # the end-to-end tests on a real X server
-    x11-apps netpbm                                 # screenshots
+    x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
+    dpkg-dev lintian desktop-file-utils appstream   # the Debian package and its checks
 )
 
 missing=()

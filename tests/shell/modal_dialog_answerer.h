@@ -2,6 +2,7 @@
 // A test never hangs on a dialog: one that is still up after the answer is closed by force.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -21,6 +22,7 @@ struct SeenDialog {
     bool hasIcon = false;
     QStringList buttons;
     bool appModal = false;
+    QAccessible::Role role = QAccessible::NoRole;
 };
 
 class ModalDialogAnswerer {
@@ -83,6 +85,8 @@ private:
         seen.objectName = dialog->objectName();
         seen.title = dialog->windowTitle();
         seen.appModal = dialog->windowModality() == Qt::ApplicationModal;
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog))
+            seen.role = accessible->role();
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             seen.text = box->text();
             seen.hasIcon = box->icon() != QMessageBox::NoIcon;
