@@ -60,20 +60,6 @@ void runModal(QDialog& box)
         focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-// Shows the box modally, then gives the window that was active its activation and focused
-// control back: not every window manager does that by itself, and without one nothing does.
-void runModal(QDialog& box)
-{
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    box.exec();
-    if (!active)
-        return;
-    active->activateWindow();
-    if (focused)
-        focused->setFocus(Qt::ActiveWindowFocusReason);
-}
-
 } // namespace
 
 void announceBoxesAsAlerts()
