@@ -7,8 +7,14 @@
 // Every failure the program itself raises carries the message the user reads.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string message() const { return what(); }
+    explicit Exception(const std::string& message) : std::runtime_error(message), m_message(message)
+    {
+    }
+    // The whole message: what() would stop at a NUL character of a quoted text.
+    std::string message() const { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 // A text that is not a number of the expected form.

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QResource>
 
+#include <limits>
+
 namespace {
 
 constexpr QPoint kDesignedPlace(214, 158);
@@ -53,6 +55,9 @@ TForm1::TForm1(QWidget* parent)
     applyPixelFontSizes(this);
     if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
         scaleDesign(*this, textHeight);
+    // The fields take texts of any length, a pasted one too (Qt would stop at 32767).
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->setMaxLength(std::numeric_limits<int>::max());
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());
 

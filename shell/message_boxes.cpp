@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,6 +61,31 @@ void runModal(QDialog& box)
         focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// Characters of a message kept at each end when it is too long for the error box.
+constexpr qsizetype kShownEnds = 200;
+
+// A conversion failure quotes the whole entry, which may be a pasted document: shown whole,
+// it would take seconds to lay out and make a box far taller than the screen. Such a message
+// keeps its beginning and its end, the failure's own words, with " … " for the middle; no
+// character is split.
+QString shortenedForTheBox(const QString& text)
+{
+    if (text.size() <= 3 * kShownEnds)
+        return text;
+    const auto boundaryNear = [](const QString& part, qsizetype position, bool forward) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, part);
+        graphemes.setPosition(position);
+        if (!graphemes.isAtBoundary())
+            forward ? graphemes.toNextBoundary() : graphemes.toPreviousBoundary();
+        return graphemes.position();
+    };
+    // Only a few characters past each cut are looked at: the text may be long.
+    const QString head = text.left(kShownEnds + 32);
+    const QString tail = text.right(kShownEnds + 32);
+    return head.left(boundaryNear(head, kShownEnds, false)) + QStringLiteral(" \u2026 ") +
+           tail.mid(boundaryNear(tail, 32, true));
+}
+
 } // namespace
 
 void announceBoxesAsAlerts()
@@ -70,7 +96,7 @@ void announceBoxesAsAlerts()
 void ShowNotice(QWidget* parent, const QString& text)
 {
     NoticeDialog notice(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     notice.setObjectName("notice");
     notice.setWindowTitle(QApplication::applicationDisplayName());
 
@@ -100,9 +126,10 @@ void ShowNotice(QWidget* parent, const QString& text)
 
 void ShowError(QWidget* parent, const QString& message)
 {
+    // The full stop follows the message's real end, before any shortening.
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    QString::fromStdString(errorBoxText(message.toStdString())), QMessageBox::Ok,
-                    parent);
+                    shortenedForTheBox(QString::fromStdString(errorBoxText(message.toStdString()))),
+                    QMessageBox::Ok, parent);
     box.setObjectName("error");
     box.setTextFormat(Qt::PlainText); // user text inside the quotes is never read as markup
     runModal(box);

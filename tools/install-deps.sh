@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the calculator need,
-# and only those that are missing. Runs apt-get as root, or through sudo.
+# and only those that are missing. Runs apt-get as root, or through sudo. Packages given as
+# arguments are wanted too (bench/startup.sh asks for its peer calculator this way, and
+# tools/fuzz.sh for clang).
 set -euo pipefail
 
 packages=(
@@ -9,11 +11,13 @@ packages=(
     libjpeg62-turbo-dev                             # the emblem's decoder
     fonts-wine                                      # Tahoma with Cyrillic
     libgtest-dev                                    # the logic tests
+    libgmp-dev libgmpxx4ldbl                        # the exact reference of the tests
     xvfb xauth openbox xdotool x11-utils xclip      # the end-to-end tests on a real X server
     x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
     dpkg-dev lintian desktop-file-utils appstream   # the Debian package and its checks
 )
 
+packages+=("$@")
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

@@ -29,7 +29,9 @@ std::optional<char32_t> iconvDecode(unsigned char code)
 
 TEST(Windows1251, EveryCodeMatchesTheCLibrary)
 {
-    ASSERT_NE(iconv_open("UTF-32LE", "CP1251"), reinterpret_cast<iconv_t>(-1));
+    const iconv_t converter = iconv_open("UTF-32LE", "CP1251");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    iconv_close(converter);
     for (int code = 0; code < 256; ++code) {
         SCOPED_TRACE(code);
         const std::optional<char32_t> character = iconvDecode(static_cast<unsigned char>(code));

@@ -62,7 +62,8 @@ app=$(PATH="$root/usr/bin:$PATH" command -v "$exec_line")
 start
 class=$(xprop -id "$window" WM_CLASS | sed 's/.*= //')
 [[ $class == "\"$wm_class\", \"$wm_class\"" ]] || fail "WM_CLASS is $class, the entry says $wm_class"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" || fail "the window shows no 16 x 16 icon"
+has_small_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)"; }
+wait_for has_small_icon || fail "the window shows no 16 x 16 icon"
 echo "ok: started as '$exec_line' from its desktop entry, WM_CLASS $class, with its icon"
 xdotool key alt+F4
 finish "Alt+F4"

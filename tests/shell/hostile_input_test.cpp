@@ -1,0 +1,295 @@
+// What a careless or hostile user can put into the window: a pasted megabyte, printf
+// directives, characters outside the program's code page, very long numbers. Nothing of it
+// may crash, hang or garble the window, and the error box quotes what was entered.
+#include "form_controls.h"
+#include "modal_dialog_answerer.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// The Paste action of a field's context menu, or null when the menu has none.
+QAction* pasteAction(QMenu& menu)
+{
+    for (QAction* action : menu.actions())
+        if (action->text().startsWith("&Paste"))
+            return action;
+    return nullptr;
+}
+
+// Replaces a field's text by the clipboard's, as the user does with Select All and Paste from
+// the context menu (Ctrl+V is no shortcut in the entries). False when the field offers no Paste.
+bool pasteInto(QLineEdit* field, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QAction* paste = pasteAction(*menu);
+    if (!paste)
+        return false;
+    field->selectAll();
+    paste->trigger();
+    return true;
+}
+
+// Han characters, an emoji and a combining accent: none of them is in Windows-1251.
+const QString kForeign = QString("中文😀e\u0301");
+
+QString failureText(const QString& entry)
+{
+    return "'" + entry + "' is not a valid floating point value.";
+}
+
+// About a megabyte of a document pasted by mistake: words, figures and punctuation, one line.
+QString pastedDocument()
+{
+    const QString line = "Показания счётчика за январь: 208,14 Гкал; площадь 54,9 м²; ";
+    return line.repeated(1024 * 1024 / line.size() + 1).left(1024 * 1024);
+}
+
+} // namespace
+
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { prepareApplication(*qobject_cast<QApplication*>(qApp)); }
+    void init();
+    void cleanup() { m_form.reset(); }
+
+    void pastedMegabyteGivesAShortErrorBoxAtOnce();
+    void pastedTextIsQuotedVerbatim_data();
+    void pastedTextIsQuotedVerbatim();
+    void charactersOutsideTheCodePageInEveryField_data();
+    void charactersOutsideTheCodePageInEveryField();
+    void tariffOfFourThousandDigits_data();
+    void tariffOfFourThousandDigits();
+    void monthSelectorOfTenThousandCharacters_data();
+    void monthSelectorOfTenThousandCharacters();
+
+private:
+    QLineEdit* field(const char* name) const;
+    void calculateExampleOne();
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void HostileInputTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+// An edit field, or the edit part of a combo box.
+QLineEdit* HostileInputTest::field(const char* name) const
+{
+    if (QString(name).startsWith("cbb"))
+        return control<QComboBox>(*m_form, name)->lineEdit();
+    return edit(*m_form, name);
+}
+
+void HostileInputTest::calculateExampleOne()
+{
+    QVERIFY(pasteInto(field("edt1"), "208,14"));
+    QVERIFY(pasteInto(field("edt2"), "54,9"));
+    QVERIFY(pasteInto(field("cbb2"), "2238"));
+    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QVERIFY(!unexpected.seen());
+    QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
+}
+
+void HostileInputTest::pastedMegabyteGivesAShortErrorBoxAtOnce()
+{
+    calculateExampleOne();
+    const QString document = pastedDocument();
+    QVERIFY(pasteInto(field("edt1"), document));
+    QCOMPARE(field("edt1")->text(), document);
+
+    QElapsedTimer clock;
+    qint64 untilTheBox = -1;
+    QRect boxGeometry;
+    ModalDialogAnswerer answerer([&](QDialog* box) {
+        untilTheBox = clock.elapsed();
+        boxGeometry = box->frameGeometry();
+        ModalDialogAnswerer::pressKey(Qt::Key_Return)(box);
+    });
+    auto* calculate = control<QPushButton>(*m_form, "btn1");
+    clock.start();
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    // A generous bound: it catches a hang, not a slow machine (bench/ measures the time).
+    QVERIFY(answerer.seen());
+    QVERIFY2(untilTheBox >= 0 && untilTheBox < 10000, qPrintable(QString::number(untilTheBox)));
+    // The box quotes the beginning and the end, and its full stop follows the real end.
+    const QString shown = answerer.seen()->text;
+    const QString whole = failureText(document);
+    QCOMPARE(shown, whole.left(200) + " … " + whole.right(200));
+    const QSize screen = m_form->screen()->geometry().size();
+    QVERIFY2(boxGeometry.width() <= screen.width() && boxGeometry.height() <= screen.height(),
+             qPrintable(QString("%1 x %2").arg(boxGeometry.width()).arg(boxGeometry.height())));
+
+    // Nothing on screen is lost, and the window goes on working.
+    QCOMPARE(field("edt1")->text(), document);
+    QCOMPARE(field("edt2")->text(), QString("54,9"));
+    QCOMPARE(field("edt3")->text(), QString("0,0291954216461875"));
+    QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    QCOMPARE(QApplication::focusWidget(), calculate);
+    field("edt5")->clear();
+    calculateExampleOne();
+}
+
+void HostileInputTest::pastedTextIsQuotedVerbatim_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("directives in edt1") << "edt1"
+                                        << "%s%n%x";
+    QTest::newRow("directives in edt2") << "edt2"
+                                        << "54,9%n%n%s";
+    QTest::newRow("directives in cbb2") << "cbb2"
+                                        << "%x%p%d%%";
+    QTest::newRow("CJK in edt1") << "edt1" << QString("二百八");
+    QTest::newRow("emoji in edt2") << "edt2" << QString("54,9🏠😀");
+    QTest::newRow("combining mark in cbb2") << "cbb2" << QString("2238\u0301");
+    QTest::newRow("lone combining mark in edt1") << "edt1" << QString("\u0301");
+}
+
+void HostileInputTest::pastedTextIsQuotedVerbatim()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    calculateExampleOne();
+    QVERIFY(pasteInto(field(name.toLatin1()), text));
+    QCOMPARE(field(name.toLatin1())->text(), text);
+
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QVERIFY(answerer.seen());
+    QCOMPARE(answerer.seen()->objectName, QString("error"));
+    QCOMPARE(answerer.seen()->text, failureText(text));
+    QCOMPARE(field(name.toLatin1())->text(), text);
+    QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
+}
+
+void HostileInputTest::charactersOutsideTheCodePageInEveryField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("takesPaste");
+    QTest::addColumn<QString>("box");
+    const QString quoted = failureText(kForeign);
+    QTest::newRow("edt1") << "edt1" << true << quoted;
+    QTest::newRow("edt2") << "edt2" << true << quoted;
+    QTest::newRow("cbb2") << "cbb2" << true << quoted;
+    QTest::newRow("edt5, the user's own") << "edt5" << true << QString();
+    QTest::newRow("edt3, read-only") << "edt3" << false << QString();
+    QTest::newRow("edt4, read-only") << "edt4" << false << QString();
+}
+
+void HostileInputTest::charactersOutsideTheCodePageInEveryField()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, takesPaste);
+    QFETCH(QString, box);
+    calculateExampleOne();
+    QLineEdit* target = field(name.toLatin1());
+    const QString before = target->text();
+    QCOMPARE(pasteInto(target, kForeign), takesPaste);
+    if (!takesPaste) {
+        // Nor do the paste keys of a read-only field.
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(target->text(), takesPaste ? kForeign : before);
+
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QCOMPARE(answerer.seen() ? answerer.seen()->text : QString(), box);
+    if (!box.isEmpty())
+        QCOMPARE(target->text(), kForeign);
+}
+
+void HostileInputTest::tariffOfFourThousandDigits_data()
+{
+    QTest::addColumn<QString>("tariff");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("nines overflow the payment")
+        << QString(4000, '9') << "Floating point overflow." << QString();
+    QTest::newRow("trailing zeros read as 2238")
+        << "2238," + QString(3995, '0') << QString() << "3587,1305150648";
+}
+
+void HostileInputTest::tariffOfFourThousandDigits()
+{
+    QFETCH(QString, tariff);
+    QFETCH(QString, error);
+    QFETCH(QString, total);
+    QVERIFY(pasteInto(field("edt1"), "208,14"));
+    QVERIFY(pasteInto(field("edt2"), "54,9"));
+    auto* combo = control<QComboBox>(*m_form, "cbb2");
+    combo->setFocus(Qt::TabFocusReason);
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, tariff);
+    QCOMPARE(combo->currentText(), tariff);
+
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QCOMPARE(answerer.seen() ? answerer.seen()->text : QString(), error);
+    QCOMPARE(field("edt4")->text(), QString("1,60282864837569"));
+    QCOMPARE(field("edt5")->text(), total);
+    QCOMPARE(combo->currentText(), tariff);
+}
+
+void HostileInputTest::monthSelectorOfTenThousandCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("consumption");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("box");
+    const QString prompt = "Выберите месяц по номеру:";
+    const QString digits(10000, '1');
+    const QString whole = "'" + digits + "' is not a valid integer value.";
+    QTest::newRow("blanks before 3 pick March") << QString(9999, ' ') + "3"
+                                                << "144,89"
+                                                << "Март" << QString();
+    QTest::newRow("zeros before 3 pick March") << QString(9999, '0') + "3"
+                                               << "144,89"
+                                               << "Март" << QString();
+    QTest::newRow("ten thousand digits fail")
+        << digits << QString() << prompt << whole.left(200) + " … " + whole.right(200);
+    // The month selector among the fields that get characters outside the code page.
+    QTest::newRow("characters outside the code page fail")
+        << kForeign << QString() << prompt << "'" + kForeign + "' is not a valid integer value.";
+}
+
+void HostileInputTest::monthSelectorOfTenThousandCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, consumption);
+    QFETCH(QString, label);
+    QFETCH(QString, box);
+    QVERIFY(pasteInto(field("edt2"), "54,9"));
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    QVERIFY(pasteInto(field("cbb1"), text));
+    QCOMPARE(answerer.seen() ? answerer.seen()->text : QString(), box);
+    QCOMPARE(field("cbb1")->text(), text);
+    QCOMPARE(field("edt1")->text(), consumption);
+    QCOMPARE(field("edt2")->text(), QString());
+    QCOMPARE(control<QLabel>(*m_form, "lbl12")->text(), label);
+}
+
+QTEST_MAIN(HostileInputTest)
+#include "hostile_input_test.moc"
