@@ -27,7 +27,9 @@ void CaptionLabel::fitToCaption()
 
 void CaptionLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    // The form's fonts in points stand in only until the design's pixel sizes are applied;
+    // measuring an empty label in one would load a font that is never drawn.
+    if (event->type() == QEvent::FontChange && (!text().isEmpty() || font().pixelSize() > 0))
         fitToCaption();
     QLabel::changeEvent(event);
 }

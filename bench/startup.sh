@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Start-up, memory and idle cost of the calculator beside the floor that Qt itself sets
+# (bench/floor_window.cpp) and a peer calculator, Debian's speedcrunch. Builds what it
+# needs into build-bench/ (Release), then on a fresh Xvfb runs the three in turn, RUNS times
+# each, under ../shared/tools/firstframe, and prints the medians and the ratios. It prints
+# figures only and never fails on a time.
+# Usage: bench/startup.sh [RUNS]   (default 7; GEKALKA_BENCH_JOBS=N builds with N jobs)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-bench
+runs=${1:-7}
+idle_seconds=5
+
+firstframe_source=$root/../shared/tools/firstframe.c
+if [[ ! -f $firstframe_source ]]; then
+    echo "bench/startup.sh: the measuring program is missing: $firstframe_source" >&2
+    echo "(it comes with the shared tools beside the project, in ../shared/tools/)" >&2
+    exit 1
+fi
+# The peer is wanted by this script only, so the ordinary set-up does not install it.
+"$root/tools/install-deps.sh" speedcrunch
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGEKALKA_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"${GEKALKA_BENCH_JOBS:-1}" --target gekalka floor_window
+cc -O2 -o "$build/firstframe" "$firstframe_source" -lX11
+
+state=$(mktemp -d)
+xvfb=""
+trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$state"' EXIT
+# A fresh X server of our own. It picks a free display itself (-displayfd), as xvfb-run -a
+# cannot do safely while other scripts start servers of their own. No window manager: a
+# reparenting one such as openbox maps its own frame first and paints its decorations at
+# once, so firstframe would time the manager rather than the program; without one, each
+# program's own top-level window is watched.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $state/display ]] && break
+    sleep 0.1
+done
+[[ -s $state/display ]] || { echo "bench/startup.sh: Xvfb did not start" >&2; exit 1; }
+display=$(head -n 1 "$state/display")
+export DISPLAY=:$display
+
+# Each program gets the same empty settings, so none reads a session of an earlier run
+# (speedcrunch keeps its history there).
+export XDG_CONFIG_HOME=$state/config XDG_DATA_HOME=$state/data XDG_RUNTIME_DIR=$state/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+names=(gekalka floor speedcrunch)
+commands=("$build/gekalka" "$build/floor_window" speedcrunch)
+
+# One run of program i; appends "map paint rss wakeups" to its file, or says why not.
+measure()
+{
+    local i=$1 line
+    if ! line=$("$build/firstframe" -i "$idle_seconds" -- "${commands[$i]}" 2>/dev/null); then
+        echo "  ${names[$i]}: no painted frame in this run" >&2
+        return 0
+    fi
+    # map_ms=… paint_ms=… rss_kb=… idle_wakeups_per_s=… idle_cpu_ticks=…
+    awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
+           print v["map_ms"], v["paint_ms"], v["rss_kb"], v["idle_wakeups_per_s"] }' \
+        <<<"$line" >>"$state/${names[$i]}"
+}
+
+# One round first, not counted: the files of all three are then in the page cache alike.
+for i in 0 1 2; do
+    "$build/firstframe" -i 0 -- "${commands[$i]}" >/dev/null 2>&1 || true
+done
+for ((run = 1; run <= runs; run++)); do
+    echo "run $run of $runs" >&2
+    for i in 0 1 2; do
+        measure "$i"
+    done
+done
+
+median()
+{
+    sort -g | awk '{ v[NR] = $1 } END {
+        if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2];
+        else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+declare -A med
+for name in "${names[@]}"; do
+    [[ -f $state/$name ]] || touch "$state/$name"
+    for column in 1 2 3 4; do
+        med[$name,$column]=$(cut -d' ' -f"$column" "$state/$name" | median)
+    done
+    med[$name,count]=$(wc -l <"$state/$name")
+    med[$name,wakeups]=$(cut -d' ' -f4 "$state/$name" | sort -g | tail -n 1)
+done
+
+echo
+echo "Medians of $runs runs each on Xvfb without a window manager, $(date -u +%F):"
+printf '%-12s %5s %14s %16s %12s %22s\n' program runs "mapped (ms)" "painted (ms)" "RSS (MB)" \
+    "wake-ups/s idle ${idle_seconds}s"
+for name in "${names[@]}"; do
+    printf '%-12s %5s %14.1f %16.1f %12.1f %22.1f\n' "$name" "${med[$name,count]}" \
+        "${med[$name,1]}" "${med[$name,2]}" "$(awk "BEGIN { print ${med[$name,3]} / 1024 }")" \
+        "${med[$name,4]}"
+done
+
+ratio()
+{
+    awk "BEGIN { if ($2 > 0) printf \"%.2f\", $1 / $2; else print \"-\" }"
+}
+echo
+printf '%-18s %14s %16s %12s\n' ratio mapped painted RSS
+for other in floor speedcrunch; do
+    label=gekalka/$other
+    [[ $other == speedcrunch ]] && label=gekalka/peer
+    printf '%-18s %14s %16s %12s\n' "$label" \
+        "$(ratio "${med[gekalka,1]}" "${med[$other,1]}")" \
+        "$(ratio "${med[gekalka,2]}" "${med[$other,2]}")" \
+        "$(ratio "${med[gekalka,3]}" "${med[$other,3]}")"
+done
+
+# The targets, for the reader; the script never fails on them.
+met()
+{
+    if awk "BEGIN { exit !($1) }"; then echo met; else echo "not met"; fi
+}
+echo
+echo "Targets:"
+echo "  painted <= 1.1 x floor:   $(met "${med[gekalka,2]} <= 1.1 * ${med[floor,2]}")"
+echo "  painted <= 0.6 x peer:    $(met "${med[gekalka,2]} <= 0.6 * ${med[speedcrunch,2]}")"
+echo "  RSS <= floor + 6 MB:      $(met "${med[gekalka,3]} <= ${med[floor,3]} + 6 * 1024")"
+echo "  no wake-ups when idle:    $(met "${med[gekalka,wakeups]:-1} == 0") (the most in one run: ${med[gekalka,wakeups]:-none}/s)"
