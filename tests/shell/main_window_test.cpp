@@ -1,4 +1,5 @@
 // The main window as the user meets it: its controls, the calculation, notices and errors.
+#include "form_controls.h"
 #include "modal_dialog_answerer.h"
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
@@ -16,19 +17,6 @@
 namespace {
 
 const QColor kSkyBlue(166, 202, 240);
-
-template <typename T> T* control(const QWidget& form, const char* name)
-{
-    T* found = form.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-QLineEdit* edit(const QWidget& form, const char* name)
-{
-    return control<QLineEdit>(form, name);
-}
 
 } // namespace
 
