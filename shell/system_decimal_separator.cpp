@@ -22,6 +22,9 @@ std::string regionalFormatName()
 
 std::string readSystemDecimalSeparator()
 {
-    const QList<uint> symbol = QLocale::system().decimalPoint().toUcs4();
-    return decimalSeparatorFor(regionalFormatName(), std::u32string(symbol.begin(), symbol.end()));
+    // The same locale QLocale::system() takes on this platform, but read afresh each time:
+    // the system locale is fixed at its first use and would miss a later change.
+    const std::string name = regionalFormatName();
+    const QList<uint> symbol = QLocale(QString::fromLocal8Bit(name)).decimalPoint().toUcs4();
+    return decimalSeparatorFor(name, std::u32string(symbol.begin(), symbol.end()));
 }
