@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "shell/caret_blinking.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
@@ -18,6 +19,7 @@ void prepareApplication(QApplication& app)
         QApplication::setStyle(classic);
     ensureTahoma();
     announceBoxesAsAlerts();
+    new CaretBlinking(&app); // owned by the application
     QIcon icon;
     for (const char* file : {":/icon-16.png", ":/icon-32.png", ":/icon-48.png"})
         icon.addFile(QString::fromLatin1(file));

@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/picture_box.h"
 #include "shell/startup.h"
+#include "timer_event_counter.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void cleanup() { m_form.reset(); }
 
     void startsAsDesigned();
+    void waitsWithoutTimedWork();
     void controlsAtTheirPlaces_data();
     void controlsAtTheirPlaces();
     void labelsMeasureTheirCaptions_data();
@@ -116,6 +118,13 @@ void MainWindowTest::startsAsDesigned()
     QVERIFY(heading->font().bold() && heading->font().italic() && heading->font().underline());
     QCOMPARE(control<QPushButton>(*m_form, "btn1")->text(), QString("Рассчитать"));
     QCOMPARE(control<QPushButton>(*m_form, "btn2")->text(), QString("Выход"));
+}
+
+void MainWindowTest::waitsWithoutTimedWork()
+{
+    QTest::qWait(200); // the first paint and whatever start-up leaves queued
+    TimerEventCounter timers;
+    QCOMPARE(timers.over(std::chrono::milliseconds(1500)), 0);
 }
 
 void MainWindowTest::controlsAtTheirPlaces_data()
