@@ -7,7 +7,27 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
+
+namespace {
+
+// The icons are PNG, which Qt reads itself. Told so, and told not to guess, the reader
+// leaves the image format plugins unloaded: guessing would load every one of them to ask
+// whether it knows the file, at start-up, for nothing.
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const char* file : {":/icon-16.png", ":/icon-32.png", ":/icon-48.png"}) {
+        QImageReader reader(QString::fromLatin1(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+} // namespace
 
 void prepareApplication(QApplication& app)
 {
@@ -20,10 +40,7 @@ void prepareApplication(QApplication& app)
     ensureTahoma();
     announceBoxesAsAlerts();
     new CaretBlinking(&app); // owned by the application
-    QIcon icon;
-    for (const char* file : {":/icon-16.png", ":/icon-32.png", ":/icon-48.png"})
-        icon.addFile(QString::fromLatin1(file));
-    app.setWindowIcon(icon);
+    app.setWindowIcon(windowIcon());
 }
 
 int runMainWindow(QApplication& app, const std::function<void(TForm1&)>& beforeLoop)

@@ -86,7 +86,8 @@ void MainWindowTest::startsAsDesigned()
     QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(214, 158));
     QCOMPARE(m_form->palette().color(QPalette::Window), kSkyBlue);
     QCOMPARE(m_form->grab().toImage().pixelColor(5, 100), kSkyBlue);
-    QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(16, 16)));
+    QCOMPARE(m_form->windowIcon().availableSizes(),
+             QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 
     QCOMPARE(QApplication::focusWidget(), edit(*m_form, "edt1"));
     for (const char* name : {"edt1", "edt2", "edt3", "edt4", "edt5"})
