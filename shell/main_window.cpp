@@ -20,6 +20,8 @@ namespace {
 
 constexpr QPoint kDesignedPlace(214, 158);
 constexpr QSize kClientSize(839, 590);
+// Most of the controls' text is in Tahoma at 27 px.
+constexpr int kMainFontPixelSize = 27;
 
 // The design gives font sizes in pixels, which a .ui font cannot hold.
 void applyPixelFontSizes(QWidget* form)
@@ -45,6 +47,11 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
       m_decimalSeparator(readSystemDecimalSeparator())
 {
+    // The controls are created in their parent's font and measure themselves in it; started
+    // in the design's main font, they need no font that is never drawn.
+    QFont mainFont(QStringLiteral("Tahoma"));
+    mainFont.setPixelSize(kMainFontPixelSize);
+    setFont(mainFont);
     ui->setupUi(this);
     // A normal top-level window with only a close button, fixed at its designed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
