@@ -27,7 +27,10 @@ CaretBlinking::CaretBlinking(QObject* parent, std::chrono::milliseconds timeout)
 
 CaretBlinking::~CaretBlinking()
 {
-    styleHints().setCursorFlashTime(m_desktopFlashTime);
+    // While the application goes down nothing needs the desktop's rate back, and its style
+    // hints may be gone already.
+    if (!QCoreApplication::closingDown())
+        styleHints().setCursorFlashTime(m_desktopFlashTime);
 }
 
 bool CaretBlinking::eventFilter(QObject* watched, QEvent* event)
