@@ -64,9 +64,7 @@ void CaretBlinkingTest::startBlinking(std::chrono::milliseconds timeout)
 {
     m_blinking = std::make_unique<CaretBlinking>(nullptr, timeout);
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showActive(*m_form));
     QCOMPARE(QApplication::focusWidget(), field());
 }
 

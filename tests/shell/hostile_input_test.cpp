@@ -85,9 +85,7 @@ private:
 void HostileInputTest::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showActive(*m_form));
 }
 
 // An edit field, or the edit part of a combo box.

@@ -50,9 +50,7 @@ private:
 void KeyboardTest::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showActive(*m_form));
     QCOMPARE(focused(), edit(*m_form, "edt1"));
 }
 

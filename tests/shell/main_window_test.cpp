@@ -56,9 +56,7 @@ private:
 void MainWindowTest::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showActive(*m_form));
 }
 
 void MainWindowTest::typeEntries(const QString& consumption, const QString& area,

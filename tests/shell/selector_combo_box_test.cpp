@@ -1,6 +1,7 @@
 // The month and tariff selectors as the user meets them in the window: what keys, the list
 // and the mouse do to their text, selection and item, the changes they raise, and what the
 // month selection then shows.
+#include "form_controls.h"
 #include "modal_dialog_answerer.h"
 #include "shell/main_window.h"
 #include "shell/selector_combo_box.h"
@@ -103,9 +104,7 @@ private:
 void SelectorComboBoxTest::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showActive(*m_form));
 }
 
 void SelectorComboBoxTest::cleanup()
