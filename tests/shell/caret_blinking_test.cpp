@@ -16,10 +16,12 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kTimeout = 1500ms;
+// How long the test watches the caret blink, within the timeout.
+constexpr auto kWatch = 1200ms;
 
 // Whether the field shows its caret now: a dark column where the caret stands, right of
-// the text, where nothing else is drawn.
-// Grabbing lays out the selectors' hidden lists, on a timer: count first, then look.
+// the text, where nothing else is drawn. Grabbing lays out the selectors' hidden lists, on
+// a timer: count first, then look.
 bool caretShown(QLineEdit* field)
 {
     const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -47,7 +49,7 @@ private Q_SLOTS:
 
 private:
     QLineEdit* field() const { return edit(*m_form, "edt1"); }
-    void startBlinking(std::chrono::milliseconds timeout);
+    void startBlinking();
 
     int m_desktopFlashTime = 0;
     std::unique_ptr<TForm1> m_form;
@@ -60,9 +62,9 @@ void CaretBlinkingTest::initTestCase()
     QVERIFY(m_desktopFlashTime >= 2); // Qt's own default blinks
 }
 
-void CaretBlinkingTest::startBlinking(std::chrono::milliseconds timeout)
+void CaretBlinkingTest::startBlinking()
 {
-    m_blinking = std::make_unique<CaretBlinking>(nullptr, timeout);
+    m_blinking = std::make_unique<CaretBlinking>(nullptr, kTimeout);
     m_form = std::make_unique<TForm1>();
     QVERIFY(showActive(*m_form));
     QCOMPARE(QApplication::focusWidget(), field());
@@ -77,7 +79,7 @@ void CaretBlinkingTest::cleanup()
 
 void CaretBlinkingTest::steadyInAnIdleWindow()
 {
-    startBlinking(kTimeout);
+    startBlinking();
     QTest::qWait(200); // the first paint and whatever start-up leaves queued
     TimerEventCounter timers;
     QCOMPARE(timers.over(1500ms), 0);
@@ -95,7 +97,7 @@ void CaretBlinkingTest::blinksWhileTheUserWorksThenStops_data()
 void CaretBlinkingTest::blinksWhileTheUserWorksThenStops()
 {
     QFETCH(QString, how);
-    startBlinking(kTimeout);
+    startBlinking();
     if (how == "key") {
         QTest::keyClick(field(), Qt::Key_5, Qt::NoModifier);
     } else if (how == "click") {
@@ -112,7 +114,7 @@ void CaretBlinkingTest::blinksWhileTheUserWorksThenStops()
     QElapsedTimer watch;
     watch.start();
     int blinks = 0;
-    while (watch.elapsed() < 1200) {
+    while (watch.elapsed() < kWatch.count()) {
         blinks += timers.over(50ms, field());
         seenOff = seenOff || !caretShown(field());
     }
@@ -120,7 +122,7 @@ void CaretBlinkingTest::blinksWhileTheUserWorksThenStops()
     QVERIFY(seenOff);
 
     // Left alone past the timeout: steady, shown, and no timed work at all.
-    QTest::qWait(int((kTimeout - 1200ms).count()) + 300);
+    QTest::qWait(int((kTimeout - kWatch).count()) + 300);
     QCOMPARE(timers.over(1500ms), 0);
     QVERIFY(caretShown(field()));
 }
@@ -128,7 +130,7 @@ void CaretBlinkingTest::blinksWhileTheUserWorksThenStops()
 void CaretBlinkingTest::neverBlinksWhereTheDesktopSaysSo()
 {
     QGuiApplication::styleHints()->setCursorFlashTime(0);
-    startBlinking(kTimeout);
+    startBlinking();
     QTest::keyClick(field(), Qt::Key_5, Qt::NoModifier);
     TimerEventCounter timers;
     QCOMPARE(timers.over(1200ms, field()), 0);
