@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built by CPack from the build tree, with the files a
-# desktop needs, its dependencies, no lintian errors, valid desktop entry and AppStream data,
-# and, unpacked, a program that starts from its desktop entry with the window class that
-# entry names. Usage: package_test.sh BUILD_DIR
+# desktop needs, its dependencies, no library search path, no lintian errors, valid desktop
+# entry and AppStream data, and, unpacked, a program that starts from its desktop entry with
+# the window class that entry names. Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
 
@@ -34,6 +34,17 @@ if [[ -z ${GEKALKA_PACKAGE_ROOT:-} ]]; then
     done
     echo "ok: depends on $depends"
 
+    # All its libraries are the system's: a search path of its own would let a library
+    # beside it, or in whatever directory it is started from, be loaded in their place.
+    dpkg-deb -x "$deb" "$work/root"
+    for program in "$work/root/usr/bin/gekalka" "$build/gekalka"; do
+        if readelf -d "$program" | grep -E "\((RUNPATH|RPATH)\)"; then
+            echo "FAIL: $program carries a library search path"
+            exit 1
+        fi
+    done
+    echo "ok: the packaged and the built program carry no library search path"
+
     if ! report=$(lintian --fail-on error "$deb" 2>&1); then
         echo "$report"
         echo "FAIL: lintian reports errors"
@@ -41,7 +52,6 @@ if [[ -z ${GEKALKA_PACKAGE_ROOT:-} ]]; then
     fi
     echo "ok: lintian reports no errors"
 
-    dpkg-deb -x "$deb" "$work/root"
     desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
     appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
     echo "ok: desktop-file-validate and appstreamcli validate pass"
