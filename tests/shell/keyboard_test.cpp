@@ -99,7 +99,7 @@ void KeyboardTest::typedCharacters_data()
                                                    << "1中😀é\u03012"
                                                    << "12";
     QTest::newRow("Escape") << "edt1"
-                            << "1\x1b" "2"
+                            << "1\u001b2"
                             << "12";
     QTest::newRow("Backspace") << "edt2"
                                << "123\b\b4"
