@@ -7,22 +7,26 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QStyleFactory>
 
 namespace {
 
-// The icons are PNG, which Qt reads itself. Told so, and told not to guess, the reader
-// leaves the image format plugins unloaded: guessing would load every one of them to ask
-// whether it knows the file, at start-up, for nothing.
+// The window's icons are kept as bare RGBA pixels, row by row, beside the PNG files the
+// desktop gets. Any image file, a PNG too, would go through Qt's image reader, which looks
+// through every image format plugin installed before it reads a byte.
 QIcon windowIcon()
 {
     QIcon icon;
-    for (const char* file : {":/icon-16.png", ":/icon-32.png", ":/icon-48.png"}) {
-        QImageReader reader(QString::fromLatin1(file), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const int size : {16, 32, 48}) {
+        const QResource pixels(QStringLiteral(":/icon-%1.rgba").arg(size));
+        const qsizetype rowBytes = qsizetype{size} * 4;
+        if (pixels.size() != rowBytes * size)
+            continue;
+        const QImage image(pixels.data(), size, size, rowBytes, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -84,8 +84,14 @@ void MainWindowTest::startsAsDesigned()
     QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(214, 158));
     QCOMPARE(m_form->palette().color(QPalette::Window), kSkyBlue);
     QCOMPARE(m_form->grab().toImage().pixelColor(5, 100), kSkyBlue);
-    QCOMPARE(m_form->windowIcon().availableSizes(),
-             QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    const QIcon icon = m_form->windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    for (const int size : {16, 32, 48}) { // the very icons the desktop is given
+        const QImage installed(QStringLiteral(GEKALKA_RESOURCES_DIR "/icon-%1.png").arg(size));
+        QVERIFY(!installed.isNull());
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 
     QCOMPARE(QApplication::focusWidget(), edit(*m_form, "edt1"));
     for (const char* name : {"edt1", "edt2", "edt3", "edt4", "edt5"})

@@ -4,16 +4,22 @@
 #include "jpeg_writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
 constexpr int emblemQuality = 90;
 constexpr int emblemDotsPerInch = 96;
 constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+// The window's own icons. The program reads them as bare RGBA pixels: decoding a PNG would
+// have Qt's image reader look through every image format plugin at start-up.
+constexpr int windowIconSizes[] = {16, 32, 48};
 const char defaultFont[] = "/usr/share/wine/fonts/tahomabd.ttf";
 
 void printUsage()
@@ -24,6 +30,20 @@ void printUsage()
                  "  --preview FILE  also save the emblem before JPEG compression as FILE "
                  "(PNG)\n",
                  defaultFont);
+}
+
+bool writeRgba(const QImage& image, const QString& path)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const char*>(pixels.constScanLine(y));
+        if (file.write(row, qint64{pixels.width()} * 4) != qint64{pixels.width()} * 4)
+            return false;
+    }
+    return file.flush();
 }
 
 } // namespace
@@ -74,9 +94,18 @@ int main(int argc, char* argv[])
     }
 
     for (const int size : iconSizes) {
+        const QImage icon = drawHouseIcon(size);
         const QString name = QStringLiteral("icon-%1.png").arg(size);
-        if (!drawHouseIcon(size).save(dir.filePath(name), "PNG")) {
+        if (!icon.save(dir.filePath(name), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+        if (std::find(std::begin(windowIconSizes), std::end(windowIconSizes), size) ==
+            std::end(windowIconSizes))
+            continue;
+        const QString raw = QStringLiteral("icon-%1.rgba").arg(size);
+        if (!writeRgba(icon, dir.filePath(raw))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(raw));
             return 1;
         }
     }
