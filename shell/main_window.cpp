@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QResource>
 
@@ -52,7 +53,14 @@ TForm1::TForm1(QWidget* parent)
     QFont mainFont(QStringLiteral("Tahoma"));
     mainFont.setPixelSize(kMainFontPixelSize);
     setFont(mainFont);
+    // A line edit lays out its empty text in the application's font before it takes its own,
+    // which would load the desktop's font for nothing: the window never draws in it. The
+    // window's font stands in while the controls are made; the widgets are not told (that
+    // is QApplication::setFont), and their fonts come from the window's all the same.
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(mainFont);
     ui->setupUi(this);
+    QGuiApplication::setFont(applicationFont);
     // A normal top-level window with only a close button, fixed at its designed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
