@@ -54,9 +54,10 @@ TForm1::TForm1(QWidget* parent)
     mainFont.setPixelSize(kMainFontPixelSize);
     setFont(mainFont);
     // A line edit lays out its empty text in the application's font before it takes its own,
-    // which would load the desktop's font for nothing: the window never draws in it. The
-    // window's font stands in while the controls are made; the widgets are not told (that
-    // is QApplication::setFont), and their fonts come from the window's all the same.
+    // which would load the desktop's font for nothing: the window never draws in it. So the
+    // window's font stands in while the controls are made. Only QGuiApplication's font is
+    // swapped: no widget is told (QApplication::setFont would tell them all and drop the
+    // desktop's fonts for particular classes), and the controls take the window's font anyway.
     const QFont applicationFont = QGuiApplication::font();
     QGuiApplication::setFont(mainFont);
     ui->setupUi(this);
