@@ -422,30 +422,24 @@ void MainWindowTest::separatorFollowsRegionalFormat()
     // A conversion failure would open the error box: answered, so the test fails at once.
     ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
     const QByteArray saved = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "en_US.UTF-8");
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(m_form.get(), &change);
-    // The entry fields take no point from the keyboard, so the entries arrive as pasted text.
+    // The month's total under a regional format. The entry fields take no point from the
+    // keyboard, so the entries arrive as pasted text.
+    const auto totalUnder = [this](const QByteArray& locale, const char* consumption,
+                                   const char* area) {
+        qputenv("LC_ALL", locale);
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(m_form.get(), &change);
+        edit(*m_form, "edt1")->setText(consumption);
+        edit(*m_form, "edt2")->setText(area);
+        QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+        return edit(*m_form, "edt5")->text();
+    };
     typeEntries("", "", true);
-    edit(*m_form, "edt1")->setText("208.14");
-    edit(*m_form, "edt2")->setText("54.9");
-    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587.1305150648"));
 
+    QCOMPARE(totalUnder("en_US.UTF-8", "208.14", "54.9"), QString("3587.1305150648"));
     // A regional format with the comma, read afresh (the process started under another one).
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication::sendEvent(m_form.get(), &change);
-    edit(*m_form, "edt1")->setText("208,14");
-    edit(*m_form, "edt2")->setText("54,9");
-    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
-
-    qputenv("LC_ALL", saved);
-    QApplication::sendEvent(m_form.get(), &change);
-    edit(*m_form, "edt1")->setText("208,14");
-    edit(*m_form, "edt2")->setText("54,9");
-    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(totalUnder("de_DE.UTF-8", "208,14", "54,9"), QString("3587,1305150648"));
+    QCOMPARE(totalUnder(saved, "208,14", "54,9"), QString("3587,1305150648"));
     QVERIFY(!unexpected.seen());
 }
 
