@@ -5,7 +5,18 @@
 
 #include <jpeglib.h>
 
+#ifndef JCS_EXTENSIONS
+#error "libjpeg-turbo's colour-space extensions are needed (libjpeg62-turbo-dev)"
+#endif
+
 namespace {
+
+// The pixels are decoded straight into the layout of QImage::Format_RGB32, the backing store's
+// own, so painting copies them as they are; 24-bit rows would be converted at every paint, the
+// first one on threads started for it. The fourth byte libjpeg-turbo fills with 0xff.
+constexpr J_COLOR_SPACE kScreenColorSpace =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+constexpr int kScreenComponents = 4;
 
 // libjpeg's own error exit ends the process; ours jumps back to the caller instead.
 struct ErrorManager {
@@ -29,7 +40,7 @@ struct Header {
     int components = 0;
 };
 
-// Reads the header and, when pixels is given, decodes the whole picture into it as RGB rows
+// Reads the header and, when pixels is given, decodes the whole picture into it as RGB32 rows
 // of bytesPerLine, provided it is of the expected width and height. Only plain C objects
 // live here, so longjmp skips no destructor.
 bool readJpeg(const unsigned char* data, std::size_t size, Header& header, unsigned char* pixels,
@@ -58,10 +69,11 @@ bool readJpeg(const unsigned char* data, std::size_t size, Header& header, unsig
     info.scale_denom = 1;
     info.dct_method = JDCT_FLOAT;
     info.do_fancy_upsampling = TRUE;
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = kScreenColorSpace;
     jpeg_start_decompress(&info);
     if (static_cast<int>(info.output_width) != expected.width ||
-        static_cast<int>(info.output_height) != expected.height || info.output_components != 3) {
+        static_cast<int>(info.output_height) != expected.height ||
+        info.output_components != kScreenComponents) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -94,7 +106,7 @@ const QImage& JpegPicture::image()
 {
     if (m_decodeCount == 0 && !m_size.isEmpty()) {
         ++m_decodeCount;
-        QImage image(m_size, QImage::Format_RGB888);
+        QImage image(m_size, QImage::Format_RGB32);
         Header header{m_size.width(), m_size.height(), m_components};
         if (readJpeg(bytes(m_jpeg), m_jpeg.size(), header, image.bits(), image.bytesPerLine()))
             m_image = std::move(image);

@@ -12,7 +12,8 @@ public:
 
     QSize size() const { return m_size; }
     int components() const { return m_components; }
-    // The whole picture as 24-bit RGB, decoded on the first call and kept for every later one.
+    // The whole picture in 24-bit colour, a pixel to a 32-bit word (QImage::Format_RGB32),
+    // decoded on the first call and kept for every later one.
     // A damaged file gives a null image.
     const QImage& image();
     int decodeCount() const { return m_decodeCount; }
