@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const exact::ParseResult expected = exact::parseDecimal(text, separator);
     try {
-        const exact::Number value = exact::fromLongDouble(ParseDecimal(text, separator));
+        const exact::Number value = exact::fromExtended(ParseDecimal(text, separator));
         if (!expected.value)
             fuzzFailure("accepted a text outside the form, or beyond the extended range", text);
         if (value.value != expected.value->value || value.negative != expected.value->negative)

@@ -2,18 +2,20 @@
 
 #include "logic/power_of_ten.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
 
 constexpr std::uint64_t kFifteenDigits = 1'000'000'000'000'000;
+constexpr Extended kTen = Extended::fromInteger(10);
+constexpr Extended kSeventeenDigits = Extended::fromInteger(100'000'000'000'000'000);
+constexpr Extended kEighteenDigits = Extended::fromInteger(1'000'000'000'000'000'000);
 
 // A first guess at k with 10^k <= value < 10^(k+1), from the binary exponent:
 // floor(e × log10 2), which is k or one below it.
-int estimateDecimalExponent(long double value)
+int estimateDecimalExponent(const Extended& value)
 {
-    const int e = std::ilogb(value);
+    const int e = value.exponent();
     return (e * 78913) >> 18; // 78913 / 2^18 is just below log10 2
 }
 
@@ -23,37 +25,37 @@ struct Intermediate {
     int exponent;
 };
 
-Intermediate eighteenDigits(long double value)
+Intermediate eighteenDigits(const Extended& value)
 {
     int k = estimateDecimalExponent(value);
-    long double scaled = ScaleByPowerOfTen(value, 17 - k);
-    if (scaled >= 1e18L) {
+    Extended scaled = ScaleByPowerOfTen(value, 17 - k);
+    if (scaled >= kEighteenDigits) {
         ++k;
         scaled = ScaleByPowerOfTen(value, 17 - k);
-    } else if (scaled < 1e17L) {
+    } else if (scaled < kSeventeenDigits) {
         --k;
         scaled = ScaleByPowerOfTen(value, 17 - k);
     }
-    long double s = std::rint(scaled); // the default rounding: to nearest, ties to even
-    if (s >= 1e18L) {
-        s = std::rint(s / 10);
+    Extended s = scaled.roundToInteger();
+    if (s >= kEighteenDigits) {
+        s = (s / kTen).roundToInteger();
         ++k;
     }
-    return {static_cast<std::uint64_t>(s), k};
+    return {s.toUint64(), k};
 }
 
 } // namespace
 
-std::string FormatGeneral(long double value, std::string_view separator)
+std::string FormatGeneral(const Extended& value, std::string_view separator)
 {
-    if (value == 0)
+    if (value.isZero())
         return "0";
-    if (std::isnan(value))
+    if (value.isNaN())
         return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    if (value.isInfinite())
+        return value.isNegative() ? "-INF" : "INF";
 
-    auto [s, k] = eighteenDigits(std::fabs(value));
+    auto [s, k] = eighteenDigits(value.abs());
     std::uint64_t first15 = s / 1000;
     if ((s / 100) % 10 >= 5)
         ++first15;
@@ -72,7 +74,7 @@ std::string FormatGeneral(long double value, std::string_view separator)
 
     std::string text;
     text.reserve(24);
-    if (value < 0)
+    if (value.isNegative())
         text += '-';
     if (k >= 15 || k <= -5) {
         text += digits[0];

@@ -1,6 +1,8 @@
 // Writing a result as the text the result fields show.
 #pragma once
 
+#include "logic/extended.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,4 +22,4 @@
 //   largest double             -> "1,79769313486232E308"
 //   smallest subnormal double  -> "4,94065645841247E-324"
 // Infinities and NaN, which no calculation stores, give "INF", "-INF" and "NAN".
-std::string FormatGeneral(long double value, std::string_view separator);
+std::string FormatGeneral(const Extended& value, std::string_view separator);

@@ -3,7 +3,6 @@
 #include "logic/failures.h"
 #include "logic/power_of_ten.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -58,9 +57,10 @@ private:
 
 // M = M × 10 + digit over all digits, each step rounded to extended. Exact integer
 // arithmetic gives the same result while M stays below 2^64, and is much faster.
-long double accumulate(long double m, std::string_view digits, std::uint64_t& exact, bool& isExact)
+Extended accumulate(Extended m, std::string_view digits, std::uint64_t& exact, bool& isExact)
 {
     constexpr std::uint64_t kLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+    constexpr Extended kTen = Extended::fromInteger(10);
     for (const char c : digits) {
         const int digit = c - '0';
         if (isExact) {
@@ -69,9 +69,9 @@ long double accumulate(long double m, std::string_view digits, std::uint64_t& ex
                 continue;
             }
             isExact = false;
-            m = static_cast<long double>(exact);
+            m = Extended::fromInteger(exact);
         }
-        m = m * 10 + digit;
+        m = m * kTen + Extended::fromInteger(digit);
     }
     return m;
 }
@@ -113,7 +113,7 @@ std::optional<DecimalSyntax> scanDecimal(std::string_view text, std::string_view
     return syntax;
 }
 
-long double ParseDecimal(std::string_view text, std::string_view separator)
+Extended ParseDecimal(std::string_view text, std::string_view separator)
 {
     const std::optional<DecimalSyntax> syntax = scanDecimal(text, separator);
     if (!syntax)
@@ -121,19 +121,18 @@ long double ParseDecimal(std::string_view text, std::string_view separator)
 
     std::uint64_t exact = 0;
     bool isExact = true;
-    long double m = accumulate(0.0L, syntax->integerDigits, exact, isExact);
+    Extended m = accumulate(Extended(), syntax->integerDigits, exact, isExact);
     m = accumulate(m, syntax->fractionDigits, exact, isExact);
     if (isExact)
-        m = static_cast<long double>(exact);
-    if (std::isinf(m))
+        m = Extended::fromInteger(exact);
+    if (m.isInfinite())
         rejectDecimal(text);
 
     // Past -5120 every value scales to zero, so clamping a huge digit count changes nothing.
     const std::int64_t p = static_cast<std::int64_t>(syntax->exponent) -
                            static_cast<std::int64_t>(syntax->fractionDigits.size());
-    const long double value =
-        ScaleByPowerOfTen(m, static_cast<std::int32_t>(p < -5120 ? -5120 : p));
-    if (std::isinf(value))
+    const Extended value = ScaleByPowerOfTen(m, static_cast<std::int32_t>(p < -5120 ? -5120 : p));
+    if (value.isInfinite())
         rejectDecimal(text);
     return syntax->negative ? -value : value;
 }

@@ -1,6 +1,8 @@
 // Reading an entry text as a number: the form the fields accept and the value it stands for.
 #pragma once
 
+#include "logic/extended.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,4 +39,4 @@ std::optional<DecimalSyntax> scanDecimal(std::string_view text, std::string_view
 //   ("1e", ",")       -> 1
 //   ("54.9", ",")     -> EConvertError "'54.9' is not a valid floating point value"
 //   ("54.9", ".")     -> 54.9 (rounded to extended)
-long double ParseDecimal(std::string_view text, std::string_view separator);
+Extended ParseDecimal(std::string_view text, std::string_view separator);

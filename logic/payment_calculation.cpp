@@ -9,15 +9,15 @@
 namespace {
 
 // Rounds an extended result to the stored double; one that does not fit is an overflow.
-double store(long double result)
+double store(const Extended& result)
 {
-    const double stored = static_cast<double>(result);
+    const double stored = result.toDouble();
     if (std::isinf(stored))
         throw EOverflow();
     return stored;
 }
 
-long double parse(const CalculatorWindow& window, const std::string& text)
+Extended parse(const CalculatorWindow& window, const std::string& text)
 {
     return ParseDecimal(text, window.decimalSeparator());
 }
@@ -42,15 +42,15 @@ void calculatePayment(CalculatorWindow& window, StoredResults& results)
         return;
     }
 
-    const long double consumption = parse(window, consumptionText);
+    const Extended consumption = parse(window, consumptionText);
     results.gcalPerMetre = store(consumption / buildingArea);
     show(window, Control::edt3, results.gcalPerMetre);
 
-    const long double area = parse(window, areaText);
-    results.gcalPerFlat = store(area * static_cast<long double>(results.gcalPerMetre));
+    const Extended area = parse(window, areaText);
+    results.gcalPerFlat = store(area * Extended(results.gcalPerMetre));
     show(window, Control::edt4, results.gcalPerFlat);
 
-    const long double tariff = parse(window, window.text(Control::cbb2));
-    results.totalRub = store(tariff * static_cast<long double>(results.gcalPerFlat));
+    const Extended tariff = parse(window, window.text(Control::cbb2));
+    results.totalRub = store(tariff * Extended(results.gcalPerFlat));
     show(window, Control::edt5, results.totalRub);
 }

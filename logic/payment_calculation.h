@@ -2,10 +2,11 @@
 #pragma once
 
 #include "logic/calculator_window.h"
+#include "logic/extended.h"
 
-// The building's floor area in m², as the extended value nearest 7129.2 (the double
-// nearest it lies 1.8e-13 lower and changes some last digits).
-inline constexpr long double buildingArea = 7129.2L;
+// The building's floor area in m², as the extended value nearest 7129.2, 1.8e-16 above it
+// (the double nearest it lies 1.8e-13 lower and changes some last digits).
+inline constexpr Extended buildingArea = Extended::normal(false, 12, 0xDEC999999999999A);
 
 // The results of the last calculation, each rounded to double when stored.
 struct StoredResults {

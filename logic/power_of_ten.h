@@ -1,6 +1,8 @@
 // Scaling an extended value by a power of ten, shared by both decimal conversions.
 #pragma once
 
+#include "logic/extended.h"
+
 #include <cstdint>
 
 // value × 10^p in extended precision. Up to three table powers are applied in turn,
@@ -11,4 +13,4 @@
 //   (1, 3)      -> 1000
 //   (5, -1)     -> 0.5 (rounded to extended)
 //   (x, -5120)  -> 0, for any x
-long double ScaleByPowerOfTen(long double value, std::int32_t p);
+Extended ScaleByPowerOfTen(Extended value, std::int32_t p);

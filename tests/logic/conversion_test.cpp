@@ -1,4 +1,5 @@
 // Reading entry texts and writing results, digit for digit.
+#include "extended_values.h"
 #include "failure_message.h"
 #include "logic/failures.h"
 #include "logic/format_general.h"
@@ -7,30 +8,42 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cfloat>
-#include <cmath>
 #include <string>
 
 namespace {
 
 struct Accepted {
     const char* text;
-    long double value;
+    Extended value;
 };
 
-// Each expected value is one exactly rounded operation on exact integers, so the literal,
-// which the compiler rounds to nearest, is the right answer.
+const Extended k54_9 = extended(5, 0xDB9999999999999A);
+
+// Integers and halves are exact; the other values are the extended values nearest to the
+// decimal ones, except 1E0499: 10^19 × 10^480, the table's 10^480 already rounded.
 const Accepted kAccepted[] = {
-    {"2238", 2238},      {"2,238E3", 2238},
-    {"2238e0", 2238},    {"2238,000", 2238},
-    {"1e", 1},           {"1e-", 1},
-    {"1E+2", 100},       {",", 0},
-    {"+,5", 0.5L},       {",e5", 0},
-    {"54,9", 54.9L},     {"   54,9  ", 54.9L},
-    {"-54,9", -54.9L},   {"0,1", 0.1L},
-    {"208,14", 208.14L}, {"1,234567890123075", 1.234567890123075L},
-    {"5E-1", 0.5L},      {"1E0499", 1e499L},
-    {"1E-4999", 0},      {"18446744073709551615", 18446744073709551615.0L}, // 2^64 - 1, still exact
+    {"2238", 2238},
+    {"2,238E3", 2238},
+    {"2238e0", 2238},
+    {"2238,000", 2238},
+    {"1e", 1},
+    {"1e-", 1},
+    {"1E+2", 100},
+    {",", 0},
+    {"+,5", 0.5},
+    {",e5", 0},
+    {"54,9", k54_9},
+    {"   54,9  ", k54_9},
+    {"-54,9", -k54_9},
+    {"0,1", extended(-4, 0xCCCCCCCCCCCCCCCD)},
+    {"208,14", extended(7, 0xD023D70A3D70A3D7)},
+    {"1,234567890123075", extended(0, 0x9E065214629A2027)},
+    {"5E-1", 0.5},
+    {"1E0499", extended(1657, 0xC7C265EA160544AC)},
+    {"1E-4999", 0},
+    {"18446744073709551615", extended(63, 0xFFFFFFFFFFFFFFFF)}, // 2^64 - 1, still exact
 };
 
 class ParseDecimalAccepts : public testing::TestWithParam<Accepted> {};
@@ -39,7 +52,8 @@ TEST_P(ParseDecimalAccepts, TextGivesValue)
 {
     const Accepted& row = GetParam();
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(ParseDecimal(row.text, ","), row.value);
+    EXPECT_TRUE(ParseDecimal(row.text, ",").identicalTo(row.value))
+        << testing::PrintToString(ParseDecimal(row.text, ","));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseDecimalAccepts, testing::ValuesIn(kAccepted));
@@ -81,9 +95,9 @@ TEST(ParseDecimal, NegativeZeroKeepsItsSign)
 {
     for (const char* text : {"-,", "-0", "-0,000e7"}) {
         SCOPED_TRACE(text);
-        const long double value = ParseDecimal(text, ",");
-        EXPECT_EQ(value, 0);
-        EXPECT_TRUE(std::signbit(value));
+        const Extended value = ParseDecimal(text, ",");
+        EXPECT_TRUE(value.isZero());
+        EXPECT_TRUE(value.isNegative());
     }
 }
 
@@ -91,53 +105,54 @@ TEST(ParseDecimal, ExtendedRangeLimits)
 {
     const std::string one4932 = "1" + std::string(4932, '0');
     const std::string one4933 = "1" + std::string(4933, '0');
-    EXPECT_TRUE(std::isfinite(ParseDecimal(one4932, ",")));
+    EXPECT_TRUE(ParseDecimal(one4932, ",").isFinite());
     EXPECT_THROW(ParseDecimal(one4933, ","), EConvertError);
-    EXPECT_TRUE(std::isfinite(ParseDecimal("1,18E4932", ",")));
+    EXPECT_TRUE(ParseDecimal("1,18E4932", ",").isFinite());
     EXPECT_THROW(ParseDecimal("1,19E4932", ","), EConvertError);
     // Below the normal range the value becomes subnormal or zero, silently.
-    const long double tiny = ParseDecimal("1E-4950", ",");
+    const Extended tiny = ParseDecimal("1E-4950", ",");
     EXPECT_GT(tiny, 0);
-    EXPECT_LT(tiny, LDBL_MIN);
-    EXPECT_EQ(ParseDecimal("1E-4952", ","), 0);
+    EXPECT_LT(tiny, Extended::normal(false, Extended::kMinExponent, std::uint64_t{1} << 63));
+    EXPECT_TRUE(ParseDecimal("1E-4952", ",").isZero());
 }
 
 TEST(ParseDecimal, ReadsOnlyTheSeparatorItIsGiven)
 {
-    EXPECT_EQ(ParseDecimal("54.9", "."), 54.9L);
+    EXPECT_EQ(ParseDecimal("54.9", "."), k54_9);
     EXPECT_THROW(ParseDecimal("54,9", "."), EConvertError);
     EXPECT_THROW(ParseDecimal("54.9", ","), EConvertError);
-    EXPECT_EQ(ParseDecimal("54·9", "·"), 54.9L);
+    EXPECT_EQ(ParseDecimal("54·9", "·"), k54_9);
     EXPECT_THROW(ParseDecimal("54·9", ","), EConvertError);
 }
 
 TEST(ScaleByPowerOfTen, EdgesOfTheTable)
 {
     EXPECT_EQ(ScaleByPowerOfTen(7, 0), 7);
-    EXPECT_EQ(ScaleByPowerOfTen(3, 27), 3e27L); // 10^27 is exact in extended
-    EXPECT_EQ(ScaleByPowerOfTen(1e300L, -5119) > 0, true);
-    EXPECT_EQ(ScaleByPowerOfTen(1e300L, -5120), 0);
-    EXPECT_EQ(ScaleByPowerOfTen(LDBL_MAX, -5120), 0);
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 5000)));
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 2147483647)));
-    EXPECT_EQ(ScaleByPowerOfTen(0, 2147483647), 0);
+    EXPECT_EQ(ScaleByPowerOfTen(3, 27), extended(91, 0x9B18AB5DF7180B6C)); // 10^27 is exact
+    EXPECT_GT(ScaleByPowerOfTen(1e300, -5119), 0);
+    EXPECT_TRUE(ScaleByPowerOfTen(1e300, -5120).isZero());
+    EXPECT_TRUE(ScaleByPowerOfTen(Extended::largestFinite(), -5120).isZero());
+    EXPECT_TRUE(ScaleByPowerOfTen(1, 5000).isInfinite());
+    EXPECT_TRUE(ScaleByPowerOfTen(1, 2147483647).isInfinite());
+    EXPECT_TRUE(ScaleByPowerOfTen(0, 2147483647).isZero());
     // 2^-16445 × 10^5200 is about 10^249: finite even past the table.
-    EXPECT_TRUE(std::isfinite(ScaleByPowerOfTen(LDBL_TRUE_MIN, 5200)));
+    EXPECT_TRUE(ScaleByPowerOfTen(Extended::smallestSubnormal(), 5200).isFinite());
 }
 
+// The values a result field shows: stored doubles, widened.
 struct Formatted {
     const char* name;
-    long double value;
+    double value;
     const char* text;
 };
 
 const Formatted kFormatted[] = {
-    {"zero", 0.0L, "0"},
-    {"negative zero", -0.0L, "0"},
+    {"zero", 0.0, "0"},
+    {"negative zero", -0.0, "0"},
     {"integer", 100, "100"},
-    {"payment", 3587.13051506480360L, "3587,1305150648"},
-    {"per metre", 0.0291954216461875L, "0,0291954216461875"},
-    {"negative", -3587.13051506480360L, "-3587,1305150648"},
+    {"payment", 3587.13051506480360, "3587,1305150648"},
+    {"per metre", 0.0291954216461875, "0,0291954216461875"},
+    {"negative", -3587.13051506480360, "-3587,1305150648"},
     {"two thirds", static_cast<double>(2.0 / 3), "0,666666666666667"},
     {"tie on digit 16 goes up", 100000000000000.5, "100000000000001"},
     {"sixteenth digit read from 18 digits", 1.234567890123075, "1,23456789012308"},
@@ -174,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatGeneralWrites, testing::ValuesIn(kFormatte
 
 TEST(FormatGeneral, WritesTheSeparatorItIsGiven)
 {
-    EXPECT_EQ(FormatGeneral(54.9L, "."), "54.9");
-    EXPECT_EQ(FormatGeneral(2.5e-7L, "."), "2.5E-7");
-    EXPECT_EQ(FormatGeneral(54.9L, "·"), "54·9");
+    EXPECT_EQ(FormatGeneral(54.9, "."), "54.9");
+    EXPECT_EQ(FormatGeneral(2.5e-7, "."), "2.5E-7");
+    EXPECT_EQ(FormatGeneral(54.9, "·"), "54·9");
 }
 
 TEST(FormatGeneral, NeverLongerThanTwentyTwoCharacters)
@@ -186,8 +201,8 @@ TEST(FormatGeneral, NeverLongerThanTwentyTwoCharacters)
 
 TEST(FormatGeneral, ReadsBackToTheSameText)
 {
-    for (const long double value : {3587.1305150648L, 1e-300L, 7.0L / 3, 1.7976931348623157e308L}) {
-        const std::string text = FormatGeneral(static_cast<double>(value), ",");
+    for (const double value : {3587.1305150648, 1e-300, 7.0 / 3, DBL_MAX}) {
+        const std::string text = FormatGeneral(value, ",");
         SCOPED_TRACE(text);
         EXPECT_EQ(FormatGeneral(ParseDecimal(text, ","), ","), text);
     }

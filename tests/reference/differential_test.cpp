@@ -11,6 +11,7 @@
 #include "logic/format_general.h"
 #include "logic/parse_decimal.h"
 #include "logic/payment_calculation.h"
+#include "logic/power_of_ten.h"
 
 #include <gtest/gtest.h>
 
@@ -155,13 +156,18 @@ public:
             return digits(1 + below(3)) + separator + digits(fraction, false) + "E-4999";
         }
         case 5: { // the largest extended value and its neighbours
-            const mpq_class largest = exact::fromLongDouble(LDBL_MAX).value;
+            const mpq_class largest = exact::fromExtended(Extended::largestFinite()).value;
             return scientific(largest, 18 + static_cast<int>(below(6)),
                               static_cast<int>(below(7)) - 3, separator);
         }
         case 6: { // the smallest extended values, subnormal and normal
-            const long double tiny[] = {LDBL_TRUE_MIN, LDBL_MIN, LDBL_TRUE_MIN * 3, LDBL_MIN / 2};
-            return scientific(exact::fromLongDouble(tiny[below(4)]).value,
+            constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+            constexpr std::int32_t kMin = Extended::kMinExponent;
+            const Extended tiny[] = {Extended::smallestSubnormal(),
+                                     Extended::normal(false, kMin, kTop),
+                                     Extended::normal(false, kMin - 62, kTop | kTop >> 1),
+                                     Extended::normal(false, kMin - 1, kTop)};
+            return scientific(exact::fromExtended(tiny[below(4)]).value,
                               1 + static_cast<int>(below(21)), static_cast<int>(below(3)) - 1,
                               separator);
         }
@@ -222,7 +228,8 @@ public:
         case 4: // the largest double and below it
             return neighbour(DBL_MAX, -below(4));
         case 5: { // a result of the kind the calculation stores: a short decimal, divided
-            return static_cast<double>(std::strtod(userEntry(".").c_str(), nullptr) / 7129.2L);
+            return (Extended(std::strtod(userEntry(".").c_str(), nullptr)) / buildingArea)
+                .toDouble();
         }
         case 6: { // the smallest normal doubles and their neighbours
             return neighbour(DBL_MIN, below(5) - 2);
@@ -268,7 +275,7 @@ testing::AssertionResult readsAsTheReference(const std::string& text, const std:
     const exact::ParseResult expected = exact::parseDecimal(text, separator);
     std::string actual;
     try {
-        const exact::Number value = exact::fromLongDouble(ParseDecimal(text, separator));
+        const exact::Number value = exact::fromExtended(ParseDecimal(text, separator));
         if (expected.value && value.value == expected.value->value &&
             value.negative == expected.value->negative)
             return testing::AssertionSuccess();
@@ -379,6 +386,24 @@ TEST(ExactReference, GivesTheWorkedExamples)
     EXPECT_EQ(exact::formatGeneral(exact::fromDouble(5e-324), ","), "4,94065645841247E-324");
     EXPECT_EQ(exact::parseDecimal("1E5000", ",").message,
               "'1E5000' is not a valid floating point value");
+}
+
+// The powers of ten the conversions scale by are the extended values nearest to them.
+TEST(ExactReference, TablePowersAreTheNearest)
+{
+    std::vector<int> powers;
+    for (int k = 0; k < 32; ++k)
+        powers.push_back(k);
+    for (int k = 32; k < 512; k += 32)
+        powers.push_back(k);
+    for (int k = 512; k <= 4608; k += 512)
+        powers.push_back(k);
+    for (const int k : powers) {
+        SCOPED_TRACE(k);
+        // One table power times one is that power, unrounded.
+        const exact::Number power = exact::fromExtended(ScaleByPowerOfTen(1, k));
+        EXPECT_EQ(power.value, exact::tablePower(k)) << exact::describe(power);
+    }
 }
 
 TEST(Differential, ParseDecimalReadsEveryTextExactly)

@@ -136,22 +136,17 @@ Number roundDouble(const mpq_class& value)
     return round(value, kDouble);
 }
 
-Number fromLongDouble(long double value)
+Number fromExtended(const Extended& value)
 {
-    Number number;
-    number.negative = std::signbit(value);
-    if (std::isinf(value)) {
-        number.infinite = true;
-        return number;
-    }
-    if (std::isnan(value))
+    if (value.isNaN())
         throw std::invalid_argument("NaN has no exact value");
-    if (value == 0)
+    Number number;
+    number.negative = value.isNegative();
+    number.infinite = value.isInfinite();
+    if (!value.isFinite() || value.isZero())
         return number;
-    int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent); // in [0.5, 1)
-    const auto significand = static_cast<unsigned long>(std::ldexp(fraction, 64));
-    number.value = timesPowerOfTwo(mpq_class(mpz_class(significand)), exponent - 64);
+    number.value = timesPowerOfTwo(mpq_class(mpz_class(value.significand())),
+                                   static_cast<long>(value.exponent()) - 63);
     if (number.negative)
         number.value = -number.value;
     return number;
@@ -159,7 +154,20 @@ Number fromLongDouble(long double value)
 
 Number fromDouble(double value)
 {
-    return fromLongDouble(value);
+    if (std::isnan(value))
+        throw std::invalid_argument("NaN has no exact value");
+    Number number;
+    number.negative = std::signbit(value);
+    number.infinite = std::isinf(value);
+    if (number.infinite || value == 0)
+        return number;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent); // in [0.5, 1), exactly
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    number.value = timesPowerOfTwo(mpq_class(mpz_class(significand)), exponent - 53);
+    if (number.negative)
+        number.value = -number.value;
+    return number;
 }
 
 const mpq_class& tablePower(int k)

@@ -2,8 +2,10 @@
 // conversions and the calculation result for result and message for message. Every rounding
 // is done here by hand on exact values: to the extended format (64-bit significand, exponents
 // down to 2^-16382 with gradual underflow to 2^-16445) and to double (53 bits, down to
-// 2^-1074), both to nearest with ties to even. Nothing here uses long double arithmetic.
+// 2^-1074), both to nearest with ties to even. Nothing here uses floating-point arithmetic.
 #pragma once
+
+#include "logic/extended.h"
 
 #include <gmpxx.h>
 
@@ -40,8 +42,8 @@ Number round(const mpq_class& value, BinaryFormat format);
 Number roundExtended(const mpq_class& value);
 Number roundDouble(const mpq_class& value);
 
-// The exact value of a long double or a double the program computed.
-Number fromLongDouble(long double value);
+// The exact value of an extended value or a double the program computed.
+Number fromExtended(const Extended& value);
 Number fromDouble(double value);
 
 // The table power 10^k (k = 0…31, the multiples of 32 up to 480, of 512 up to 4608): the
