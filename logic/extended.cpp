@@ -47,6 +47,22 @@ Rounded roundBits(const Unrounded& u, int precision, std::int32_t minExponent)
 
 Extended toExtended(const Unrounded& u)
 {
+    if (u.exponent >= Extended::kMinExponent) {
+        // A normal result, the common case: the top 64 bits, rounded on the lower 64.
+        std::uint64_t significand = static_cast<std::uint64_t>(u.bits >> 64);
+        const auto rest = static_cast<std::uint64_t>(u.bits);
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+        std::int64_t exponent = u.exponent;
+        if (rest > kHalf || (rest == kHalf && (u.sticky || (significand & 1) != 0))) {
+            if (++significand == 0) { // carried out of 64 bits: the next power of two
+                significand = kHalf;
+                ++exponent;
+            }
+        }
+        if (exponent > Extended::kMaxExponent)
+            return Extended::infinity(u.negative);
+        return Extended::normal(u.negative, static_cast<std::int32_t>(exponent), significand);
+    }
     const Rounded r = roundBits(u, 64, Extended::kMinExponent);
     if (r.units == 0 && u.exponent < Extended::kMinExponent) {
         const Extended zero;
@@ -60,6 +76,31 @@ Extended toExtended(const Unrounded& u)
     if (exponent > Extended::kMaxExponent)
         return Extended::infinity(u.negative);
     return Extended::normal(u.negative, static_cast<std::int32_t>(exponent), significand);
+}
+
+// (high × 2^64 + low) / d for a d with its top bit set and high < d, by the reciprocal
+// floor((2^128 - 1) / d) - 2^64: the division by an invariant integer of Möller and Granlund
+// ("Improved division by invariant integers", 2011), exact in quotient and remainder.
+struct QuotientAndRemainder {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+QuotientAndRemainder divideByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                        std::uint64_t reciprocal)
+{
+    const Wide estimate = Wide{reciprocal} * high + ((Wide{high} << 64) | low);
+    auto quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+    std::uint64_t remainder = low - quotient * d;
+    if (remainder > static_cast<std::uint64_t>(estimate)) {
+        --quotient;
+        remainder += d;
+    }
+    if (remainder >= d) { // rarely
+        ++quotient;
+        remainder -= d;
+    }
+    return {quotient, remainder};
 }
 
 Unrounded unrounded(const Extended& value, bool negative)
@@ -146,7 +187,13 @@ Extended operator*(const Extended& a, const Extended& b)
 
 Extended operator/(const Extended& a, const Extended& b)
 {
+    return a / ExtendedDivisor(b);
+}
+
+Extended operator/(const Extended& a, const ExtendedDivisor& divisor)
+{
     using Kind = Extended::Kind;
+    const Extended& b = divisor.value();
     const bool negative = a.m_negative != b.m_negative;
     if (a.m_kind == Kind::nan || b.m_kind == Kind::nan)
         return a.m_kind == Kind::nan ? a : b;
@@ -162,13 +209,13 @@ Extended operator/(const Extended& a, const Extended& b)
 
     // A 64-bit quotient with its top bit set, one guard bit from the remainder, and whether
     // anything is left after it.
-    const bool atLeast = a.m_significand >= b.m_significand;
-    const Wide numerator = Wide{a.m_significand} << (atLeast ? 63 : 64);
-    const auto quotient = static_cast<std::uint64_t>(numerator / b.m_significand);
-    const Wide remainder = numerator - Wide{quotient} * b.m_significand; // one division, not two
-    const Wide twiceRemainder = remainder << 1;
-    const bool guard = twiceRemainder >= b.m_significand;
-    const bool rest = twiceRemainder != (guard ? Wide{b.m_significand} : 0);
+    const std::uint64_t d = b.m_significand;
+    const bool atLeast = a.m_significand >= d;
+    const std::uint64_t high = atLeast ? a.m_significand >> 1 : a.m_significand;
+    const std::uint64_t low = atLeast ? a.m_significand << 63 : 0;
+    const auto [quotient, remainder] = divideByReciprocal(high, low, d, divisor.reciprocal());
+    const bool guard = remainder >= d - remainder; // twice the remainder reaches d
+    const bool rest = remainder != (guard ? d - remainder : 0);
     const std::int64_t exponent = std::int64_t{a.m_exponent} - b.m_exponent - (atLeast ? 0 : 1);
     const Wide bits = (Wide{quotient} << 64) | (Wide{guard} << 63) | (rest ? 1 : 0);
     return toExtended({negative, exponent, bits, false});

@@ -14,6 +14,8 @@
 #include <compare>
 #include <cstdint>
 
+class ExtendedDivisor;
+
 class Extended {
 public:
     // The smallest and largest exponents e of a normal value 1.f × 2^e.
@@ -38,22 +40,23 @@ public:
     static constexpr Extended largestFinite();
     static constexpr Extended smallestSubnormal();
 
-    bool isZero() const { return m_kind == Kind::zero; }
-    bool isInfinite() const { return m_kind == Kind::infinite; }
-    bool isNaN() const { return m_kind == Kind::nan; }
-    bool isFinite() const { return m_kind == Kind::zero || m_kind == Kind::finite; }
-    bool isNegative() const { return m_negative; } // the sign bit, also of a zero
+    constexpr bool isZero() const { return m_kind == Kind::zero; }
+    constexpr bool isInfinite() const { return m_kind == Kind::infinite; }
+    constexpr bool isNaN() const { return m_kind == Kind::nan; }
+    constexpr bool isFinite() const { return m_kind == Kind::zero || m_kind == Kind::finite; }
+    constexpr bool isNegative() const { return m_negative; } // the sign bit, also of a zero
 
     // For a finite non-zero value: e with 2^e <= |value| < 2^(e+1), and the significand with
     // its top bit set, so that |value| = significand × 2^(e - 63), subnormals included.
-    std::int32_t exponent() const { return m_exponent; }
-    std::uint64_t significand() const { return m_significand; }
+    constexpr std::int32_t exponent() const { return m_exponent; }
+    constexpr std::uint64_t significand() const { return m_significand; }
 
     Extended abs() const;
     Extended operator-() const;
     friend Extended operator+(const Extended& a, const Extended& b);
     friend Extended operator*(const Extended& a, const Extended& b);
     friend Extended operator/(const Extended& a, const Extended& b);
+    friend Extended operator/(const Extended& a, const ExtendedDivisor& b);
 
     // The nearest integer, ties to even, keeping the sign of a zero.
     Extended roundToInteger() const;
@@ -139,4 +142,28 @@ constexpr Extended Extended::largestFinite()
 constexpr Extended Extended::smallestSubnormal()
 {
     return normal(false, kMinExponent - 63, std::uint64_t{1} << 63);
+}
+
+// A divisor prepared for many divisions, such as a table power: with the reciprocal of its
+// significand, each quotient takes two multiplications in place of a division of 128 by 64
+// bits, which costs several times as much.
+class ExtendedDivisor {
+public:
+    constexpr ExtendedDivisor(const Extended& value); // NOLINT(google-explicit-constructor)
+
+    constexpr const Extended& value() const { return m_value; }
+    // floor((2^128 - 1) / significand) - 2^64, for a finite non-zero value.
+    constexpr std::uint64_t reciprocal() const { return m_reciprocal; }
+
+private:
+    Extended m_value;
+    std::uint64_t m_reciprocal = 0;
+};
+
+constexpr ExtendedDivisor::ExtendedDivisor(const Extended& value) : m_value(value)
+{
+    if (value.isFinite() && !value.isZero()) {
+        __extension__ typedef unsigned __int128 Wide;
+        m_reciprocal = static_cast<std::uint64_t>(~Wide{0} / value.significand());
+    }
 }

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::uint64_t kFifteenDigits = 1'000'000'000'000'000;
-constexpr Extended kTen = Extended::fromInteger(10);
+constexpr ExtendedDivisor kTen = Extended::fromInteger(10);
 constexpr Extended kSeventeenDigits = Extended::fromInteger(100'000'000'000'000'000);
 constexpr Extended kEighteenDigits = Extended::fromInteger(1'000'000'000'000'000'000);
 

@@ -57,10 +57,12 @@ private:
 
 // M = M × 10 + digit over all digits, each step rounded to extended. Exact integer
 // arithmetic gives the same result while M stays below 2^64, and is much faster.
-Extended accumulate(Extended m, std::string_view digits, std::uint64_t& exact, bool& isExact)
+inline Extended accumulate(const Extended& start, std::string_view digits, std::uint64_t& exact,
+                           bool& isExact)
 {
     constexpr std::uint64_t kLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
     constexpr Extended kTen = Extended::fromInteger(10);
+    Extended m = start;
     for (const char c : digits) {
         const int digit = c - '0';
         if (isExact) {
