@@ -2,8 +2,15 @@
 # Installs the Debian packages that building, running and testing the calculator need,
 # and only those that are missing. Runs apt-get as root, or through sudo. Packages given as
 # arguments are wanted too (bench/startup.sh asks for its peer calculator this way, and
-# tools/fuzz.sh for clang).
+# tools/fuzz.sh for clang); --architecture ARCH first adds another Debian architecture whose
+# packages they may name, as "qt6-base-dev:arm64" (tools/test-arm64.sh does so).
 set -euo pipefail
+
+foreign=""
+if [[ ${1:-} == --architecture ]]; then
+    foreign=$2
+    shift 2
+fi
 
 packages=(
     g++ cmake make pkg-config                       # the build
@@ -19,12 +26,15 @@ packages=(
 )
 
 packages+=("$@")
+if [[ -n $foreign ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
+    missing_architecture=1
+fi
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+[[ ${#missing[@]} -eq 0 && -z ${missing_architecture:-} ]] && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
     as_root=()
@@ -35,7 +45,11 @@ else
     echo "  ${missing[*]}" >&2
     exit 1
 fi
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+if [[ -n ${missing_architecture:-} ]]; then
+    echo "Adding the Debian architecture $foreign"
+    "${as_root[@]}" dpkg --add-architecture "$foreign"
+fi
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

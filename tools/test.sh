@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the logic, the window (offscreen) and end to end on Xvfb;
 # then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-asan/ and runs every test there too, failing on any report.
+# build-asan/ and runs every test there too, failing on any report; then, on x86-64,
+# cross-builds for arm64 into build-arm64/ and runs the logic and the program there under
+# qemu-user (tools/test-arm64.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build.sh
@@ -16,3 +18,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Everything runs slower under the sanitizers: the end-to-end checks wait longer for windows.
 export GEKALKA_E2E_PATIENCE=3
 ctest --test-dir build-asan --output-on-failure -j2
+
+if [[ $(uname -m) == x86_64 ]]; then
+    unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS GEKALKA_E2E_PATIENCE
+    tools/test-arm64.sh
+fi

@@ -32,6 +32,14 @@ wait_for() {
 }
 
 export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A program built for another processor runs under its emulator (GEKALKA_E2E_EMULATOR, as
+# "qemu-aarch64 -L /"), through a starter that stands in for it everywhere below.
+if [[ -n ${GEKALKA_E2E_EMULATOR:-} ]]; then
+    starter=$XDG_RUNTIME_DIR/gekalka-emulated
+    printf '#!/bin/sh\nexec %s %q "$@"\n' "$GEKALKA_E2E_EMULATOR" "$app" >"$starter"
+    chmod +x "$starter"
+    app=$starter
+fi
 openbox >/dev/null 2>&1 &
 wm=$!
 pid=""

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The calculator on 64-bit ARM, from this x86-64 machine: installs the cross compiler,
+# qemu-user and the arm64 development packages through Debian multiarch, cross-builds the
+# whole project into build-arm64/, and runs under qemu-user what must give the same digits on
+# every processor: the logic tests, the differential test against the exact reference, the
+# fuzz corpora, and the arm64 program itself on Xvfb computing 208,14 / 54,9 / 2238. Then
+# CPack makes the arm64 Debian package. tools/test.sh runs this after the native tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+arm64=(qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmp-dev libgmpxx4ldbl libgl-dev
+    libbenchmark-dev)
+tools/install-deps.sh --architecture arm64 g++-aarch64-linux-gnu qemu-user file "${arm64[@]/%/:arm64}"
+
+cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=tools/cross/aarch64-linux-gnu.cmake
+cmake --build build-arm64 -j"$(nproc 2>/dev/null || echo 2)"
+file build-arm64/gekalka | grep -q "ARM aarch64" || { echo "FAIL: build-arm64/gekalka is no arm64 program"; exit 1; }
+
+# Everything runs a good deal slower under emulation: the window checks wait longer.
+export GEKALKA_E2E_PATIENCE=3
+ctest --test-dir build-arm64 --output-on-failure -j2 -L logic
+ctest --test-dir build-arm64 --output-on-failure -R '^e2e_window$'
+
+(cd build-arm64 && cpack -G DEB >/dev/null)
+deb=$(ls build-arm64/gekalka_*_arm64.deb)
+[[ $(dpkg-deb -f "$deb" Architecture) == arm64 ]] || { echo "FAIL: $deb is not for arm64"; exit 1; }
+echo "ok: built $(basename "$deb"), depending on $(dpkg-deb -f "$deb" Depends | cut -c1-60)…"
