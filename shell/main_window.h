@@ -16,6 +16,7 @@
 #include "logic/calculator_window.h"
 #include "logic/payment_calculation.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <memory>
@@ -50,8 +51,12 @@ protected:
 
 private:
     QWidget* widget(Control control) const;
+    // The design's sky blue over the desktop's colours while the texts read well on it,
+    // else over the classic scheme's.
+    void takeReadableColours();
 
     std::unique_ptr<Ui::TForm1> ui;
     StoredResults m_results;
     std::string m_decimalSeparator;
+    QPalette m_designColours; // the sky blue alone; every other colour is the desktop's
 };
