@@ -7,6 +7,7 @@
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
 #include "shell/readable_colours.h"
+#include "shell/screen_place.h"
 #include "shell/system_decimal_separator.h"
 #include "ui_main_window.h"
 
@@ -16,6 +17,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QResource>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 
 #include <limits>
@@ -80,7 +83,9 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
-    move(kDesignedPlace);
+    // The designed place is in screen pixels, Qt's positions in scaled ones: this is the
+    // nearest, and on X the window is put exactly there once shown.
+    move((QPointF(kDesignedPlace) / screen()->devicePixelRatio()).toPoint());
 
     applyPixelFontSizes(this);
     if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
@@ -216,6 +221,15 @@ void TForm1::takeReadableColours()
     QPalette classic = style()->standardPalette();
     classic.setColor(QPalette::Window, skyBlue);
     setPalette(classic);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once the window is mapped, so that the window manager takes it as a move.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(
+            this, [this] { placeFrameOnScreen(*this, kDesignedPlace); }, Qt::QueuedConnection);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config                       # the build
     qt6-base-dev qt6-base-dev-tools libgl-dev       # Qt 6 Widgets, uic, moc, rcc
+    libxcb1-dev                                     # the window's place on X in screen pixels
     libjpeg62-turbo-dev                             # the emblem's decoder
     fonts-wine                                      # Tahoma with Cyrillic
     libgtest-dev                                    # the logic tests

@@ -60,6 +60,21 @@ finish() {
     [[ $code -eq 0 ]] || fail "$1 ended the program with code $code"
     echo "ok: $1 ends the program with exit code 0"
 }
+# The window's client area on the screen, and the window manager's frame around it (the
+# window's ancestor just below the root), each as "x y width height" in screen pixels.
+client_geometry() {
+    xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X:/{x=$4}
+        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+frame_window() {
+    local root frame=$window parent
+    root=$(xwininfo -root | awk '/Window id:/{print $4}')
+    while parent=$(xwininfo -tree -id "$frame" | awk '/Parent window id:/{print $4}') &&
+        [[ $parent != "$root" && $parent != 0x0 ]]; do
+        frame=$parent
+    done
+    echo "$frame"
+}
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
