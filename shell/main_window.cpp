@@ -232,11 +232,24 @@ void TForm1::showEvent(QShowEvent* event)
             this, [this] { placeFrameOnScreen(*this, kDesignedPlace); }, Qt::QueuedConnection);
 }
 
+void TForm1::keepDesignedSize()
+{
+    // Window managers that offer maximising or fullscreen for any window (fluxbox's Alt+F10,
+    // Alt+F11 in xfwm4, icewm and fluxbox, a pager's request in openbox) would show the
+    // design in the corner of a screen-sized window; the window takes back its size and
+    // place instead.
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    placeFrameOnScreen(*this, kDesignedPlace);
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         m_decimalSeparator = readSystemDecimalSeparator();
     if (event->type() == QEvent::ApplicationPaletteChange)
         takeReadableColours(); // the desktop changed its scheme
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QMetaObject::invokeMethod(this, &TForm1::keepDesignedSize, Qt::QueuedConnection);
     QWidget::changeEvent(event);
 }

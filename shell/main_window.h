@@ -55,6 +55,8 @@ private:
     // The design's sky blue over the desktop's colours while the texts read well on it,
     // else over the classic scheme's.
     void takeReadableColours();
+    // Undoes a maximised or fullscreen state: back to the design's size at its place.
+    void keepDesignedSize();
 
     std::unique_ptr<Ui::TForm1> ui;
     StoredResults m_results;

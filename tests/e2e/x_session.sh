@@ -1,6 +1,7 @@
-# Shared by the end-to-end checks: a virtual X server with openbox, the program started on
-# it, and the user's ways of acting on its window. Source it from a script whose first
-# argument is the program: it re-runs that script under xvfb-run first.
+# Shared by the end-to-end checks: a virtual X server with openbox (or the window manager
+# that GEKALKA_E2E_WM names: openbox or fluxbox), the program started on it, and the user's
+# ways of acting on its window. Source it from a script whose first argument is the
+# program: it re-runs that script under xvfb-run first.
 # shellcheck shell=bash
 set -euo pipefail
 [[ -n ${E2E_TRACE:-} ]] && set -x
@@ -32,12 +33,17 @@ wait_for() {
 }
 
 export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-openbox >/dev/null 2>&1 &
+wm_name=${GEKALKA_E2E_WM:-openbox}
+case $wm_name in
+openbox) openbox >/dev/null 2>&1 & ;;
+fluxbox) HOME=$XDG_RUNTIME_DIR fluxbox >/dev/null 2>&1 & ;; # it writes its settings in HOME
+*) fail "no window manager $wm_name for the checks" ;;
+esac
 wm=$!
 pid=""
 trap 'kill $wm $pid 2>/dev/null || true' EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_for wm_running || fail "openbox did not start"
+wait_for wm_running || fail "$wm_name did not start"
 
 # The windows titled Гекалка on screen: the main window, and a notice or error box when up.
 windows_up() { xdotool search --onlyvisible --name '^Гекалка$' 2>/dev/null | wc -l; }

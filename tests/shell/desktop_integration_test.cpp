@@ -93,6 +93,8 @@ private Q_SLOTS:
     void designTextHeightOfTahoma();
     void designScalesWithTheTextHeight();
     void sharpAtAHigherPixelRatio();
+    void maximisedOrFullscreenIsUndone_data();
+    void maximisedOrFullscreenIsUndone();
     void textsReadableUnderEveryScheme_data();
     void textsReadableUnderEveryScheme();
 
@@ -192,6 +194,21 @@ void DesktopIntegrationTest::sharpAtAHigherPixelRatio()
     QCOMPARE(shown.size(), QSize(1678, 1180));
     QVERIFY(hasFineDetail(shown, QRect(1280, 80, 386, 386))); // the emblem, smoothly scaled
     QVERIFY(hasFineDetail(shown, QRect(448, 464, 540, 66)));  // lbl1's text, drawn at 2x
+}
+
+void DesktopIntegrationTest::maximisedOrFullscreenIsUndone_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("fullscreen") << Qt::WindowFullScreen;
+}
+
+void DesktopIntegrationTest::maximisedOrFullscreenIsUndone()
+{
+    QFETCH(Qt::WindowState, state);
+    m_form->setWindowState(state); // as a window manager's request reaches the window
+    QTRY_COMPARE(m_form->windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(m_form->size(), QSize(839, 590));
 }
 
 void DesktopIntegrationTest::textsReadableUnderEveryScheme_data()
