@@ -16,6 +16,7 @@ packages=(
     libgmp-dev libgmpxx4ldbl                        # the exact reference of the tests
     xvfb xauth openbox xdotool x11-utils xclip      # the end-to-end tests on a real X server
     fluxbox wmctrl                                  # a second window manager, and its requests
+    weston xwayland qt6-wayland                     # a Wayland session, with Xwayland and without
     x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
     qt6-gtk-platformtheme                           # GNOME's and Xfce's colours, as apt brings them
     dpkg-dev lintian desktop-file-utils appstream   # the Debian package and its checks
