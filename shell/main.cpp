@@ -18,6 +18,20 @@ bool displayAvailable()
     return (display && *display) || std::getenv("WAYLAND_DISPLAY");
 }
 
+// On a Wayland desktop that has an X display too (Xwayland), the window runs on X, where it
+// opens at its place with its own frame and centred dialogs; a Wayland compositor places
+// windows as it likes. A platform the user has chosen stands, and with no X display the
+// program runs on Wayland itself.
+void preferXOnWaylandDesktops()
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!set("QT_QPA_PLATFORM") && set("WAYLAND_DISPLAY") && set("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -29,6 +43,7 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
+    preferXOnWaylandDesktops();
     QApplication app(argc, argv);
     prepareApplication(app);
     return runMainWindow(app);

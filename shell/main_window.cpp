@@ -6,14 +6,20 @@
 #include "shell/design_scaling.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
+#include "shell/readable_colours.h"
+#include "shell/screen_place.h"
 #include "shell/system_decimal_separator.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QResource>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
 
 #include <limits>
 
@@ -69,11 +75,17 @@ TForm1::TForm1(QWidget* parent)
     QGuiApplication::setFont(mainFont);
     ui->setupUi(this);
     QGuiApplication::setFont(applicationFont);
+    // The design sets the background alone: every other colour is the desktop's.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        m_designColours.setColor(group, QPalette::Window, palette().color(group, QPalette::Window));
+    takeReadableColours();
     // A normal top-level window with only a close button, fixed at its designed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
-    move(kDesignedPlace);
+    // The designed place is in screen pixels, Qt's positions in scaled ones: this is the
+    // nearest, and on X the window is put exactly there once shown.
+    move((QPointF(kDesignedPlace) / screen()->devicePixelRatio()).toPoint());
 
     applyPixelFontSizes(this);
     if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
@@ -168,10 +180,10 @@ void TForm1::setText(Control control, std::string_view text)
 
 void TForm1::setMonthLabel(std::string_view caption, LabelColour colour)
 {
-    QPalette palette = ui->lbl12->palette();
+    // Only a colour of its own is set; the window text follows the window's colours.
+    QPalette palette;
     switch (colour) {
     case LabelColour::windowText:
-        palette.setBrush(QPalette::WindowText, this->palette().windowText());
         break;
     case LabelColour::blue:
         palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -195,9 +207,49 @@ void TForm1::ShowNotice(std::string_view text)
     ::ShowNotice(this, toQString(text));
 }
 
+void TForm1::takeReadableColours()
+{
+    const QColor skyBlue = m_designColours.color(QPalette::Active, QPalette::Window);
+    if (readsWellOn(QApplication::palette(ui->lbl1), QApplication::palette(ui->edt1),
+                    QApplication::palette(ui->btn1), skyBlue)) {
+        setPalette(m_designColours);
+        return;
+    }
+    // A dark or inverted scheme would draw light text on the sky blue: the window then takes
+    // the classic scheme, black on white fields and grey buttons, as where the desktop sets
+    // no colours. The notice and the error box are windows of their own and keep the desktop's.
+    QPalette classic = style()->standardPalette();
+    classic.setColor(QPalette::Window, skyBlue);
+    setPalette(classic);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once the window is mapped, so that the window manager takes it as a move.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(
+            this, [this] { placeFrameOnScreen(*this, kDesignedPlace); }, Qt::QueuedConnection);
+}
+
+void TForm1::keepDesignedSize()
+{
+    // Window managers that offer maximising or fullscreen for any window (fluxbox's Alt+F10,
+    // Alt+F11 in xfwm4, icewm and fluxbox, a pager's request in openbox) would show the
+    // design in the corner of a screen-sized window; the window takes back its size and
+    // place instead.
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    placeFrameOnScreen(*this, kDesignedPlace);
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         m_decimalSeparator = readSystemDecimalSeparator();
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        takeReadableColours(); // the desktop changed its scheme
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QMetaObject::invokeMethod(this, &TForm1::keepDesignedSize, Qt::QueuedConnection);
     QWidget::changeEvent(event);
 }

@@ -16,6 +16,7 @@
 #include "logic/calculator_window.h"
 #include "logic/payment_calculation.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <memory>
@@ -47,11 +48,18 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* widget(Control control) const;
+    // The design's sky blue over the desktop's colours while the texts read well on it,
+    // else over the classic scheme's.
+    void takeReadableColours();
+    // Undoes a maximised or fullscreen state: back to the design's size at its place.
+    void keepDesignedSize();
 
     std::unique_ptr<Ui::TForm1> ui;
     StoredResults m_results;
     std::string m_decimalSeparator;
+    QPalette m_designColours; // the sky blue alone; every other colour is the desktop's
 };

@@ -15,13 +15,17 @@ fi
 packages=(
     g++ cmake make pkg-config                       # the build
     qt6-base-dev qt6-base-dev-tools libgl-dev       # Qt 6 Widgets, uic, moc, rcc
+    libxcb1-dev                                     # the window's place on X in screen pixels
     libjpeg62-turbo-dev                             # the emblem's decoder
     fonts-wine                                      # Tahoma with Cyrillic
     libgtest-dev                                    # the logic tests
     libbenchmark-dev libx11-dev                     # the benchmarks and bench/startup.sh
     libgmp-dev libgmpxx4ldbl                        # the exact reference of the tests
     xvfb xauth openbox xdotool x11-utils xclip      # the end-to-end tests on a real X server
+    fluxbox wmctrl                                  # a second window manager, and its requests
+    weston xwayland qt6-wayland                     # a Wayland session, with Xwayland and without
     x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
+    qt6-gtk-platformtheme                           # GNOME's and Xfce's colours, as apt brings them
     dpkg-dev lintian desktop-file-utils appstream   # the Debian package and its checks
 )
 

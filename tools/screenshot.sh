@@ -20,13 +20,7 @@ click 440 160 && keys Down
 click 156 456
 xdotool mousemove 1200 780 # the pointer out of the picture
 sleep 0.5
-# The window manager's frame around the window: the ancestor just below the root.
-root=$(xwininfo -root | awk '/Window id:/{print $4}')
-frame=$window
-while parent=$(xwininfo -tree -id "$frame" | awk '/Parent window id:/{print $4}') &&
-    [[ $parent != "$root" && $parent != 0x0 ]]; do
-    frame=$parent
-done
+frame=$(frame_window) # the window manager's frame around the window
 mkdir -p "$(dirname "$out")"
 xwd -id "$frame" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out"
 echo "wrote $out"

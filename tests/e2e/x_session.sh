@@ -1,6 +1,7 @@
-# Shared by the end-to-end checks: a virtual X server with openbox, the program started on
-# it, and the user's ways of acting on its window. Source it from a script whose first
-# argument is the program: it re-runs that script under xvfb-run first.
+# Shared by the end-to-end checks: a virtual X server with openbox (or the window manager
+# that GEKALKA_E2E_WM names: openbox or fluxbox), the program started on it, and the user's
+# ways of acting on its window. Source it from a script whose first argument is the
+# program: it re-runs that script under xvfb-run first.
 # shellcheck shell=bash
 set -euo pipefail
 [[ -n ${E2E_TRACE:-} ]] && set -x
@@ -40,12 +41,17 @@ if [[ -n ${GEKALKA_E2E_EMULATOR:-} ]]; then
     chmod +x "$starter"
     app=$starter
 fi
-openbox >/dev/null 2>&1 &
+wm_name=${GEKALKA_E2E_WM:-openbox}
+case $wm_name in
+openbox) openbox >/dev/null 2>&1 & ;;
+fluxbox) HOME=$XDG_RUNTIME_DIR fluxbox >/dev/null 2>&1 & ;; # it writes its settings in HOME
+*) fail "no window manager $wm_name for the checks" ;;
+esac
 wm=$!
 pid=""
 trap 'kill $wm $pid 2>/dev/null || true' EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_for wm_running || fail "openbox did not start"
+wait_for wm_running || fail "$wm_name did not start"
 
 # The windows titled Гекалка on screen: the main window, and a notice or error box when up.
 windows_up() { xdotool search --onlyvisible --name '^Гекалка$' 2>/dev/null | wc -l; }
@@ -67,6 +73,21 @@ finish() {
     wait "$pid" || code=$?
     [[ $code -eq 0 ]] || fail "$1 ended the program with code $code"
     echo "ok: $1 ends the program with exit code 0"
+}
+# The window's client area on the screen, and the window manager's frame around it (the
+# window's ancestor just below the root), each as "x y width height" in screen pixels.
+client_geometry() {
+    xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X:/{x=$4}
+        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+frame_window() {
+    local root frame=$window parent
+    root=$(xwininfo -root | awk '/Window id:/{print $4}')
+    while parent=$(xwininfo -tree -id "$frame" | awk '/Parent window id:/{print $4}') &&
+        [[ $parent != "$root" && $parent != 0x0 ]]; do
+        frame=$parent
+    done
+    echo "$frame"
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 keys() { xdotool key --delay 40 "$@"; sleep 0.2; }

@@ -5,12 +5,19 @@
 #include "shell/design_scaling.h"
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
+#include "shell/readable_colours.h"
 #include "shell/startup.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QPushButton>
 #include <QtTest>
 
+#include <map>
+
 namespace {
+
+const QColor kSkyBlueOfTheDesign(166, 202, 240);
 
 bool hasFineDetail(const QImage& image, const QRect& area)
 {
@@ -25,6 +32,49 @@ bool hasFineDetail(const QImage& image, const QRect& area)
         }
     return mixed > 50;
 }
+
+// A text as the user sees it in an area of the shown window: the colour most of the area has
+// is what the text is drawn on; the pixel farthest from it in contrast is the text itself.
+struct ShownText {
+    QColor text;
+    QColor ground;
+    double contrast = 1;
+};
+
+ShownText shownText(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    ShownText shown;
+    shown.ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                       return a.second < b.second;
+                   })->first;
+    for (const auto& [rgb, count] : counts)
+        if (const double contrast = contrastRatio(QColor(rgb), shown.ground);
+            contrast > shown.contrast)
+            shown = {QColor(rgb), shown.ground, contrast};
+    return shown;
+}
+
+QPalette scheme(QColor windowText, QColor window, QColor text, QColor base, QColor buttonText,
+                QColor button)
+{
+    QPalette palette(window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::ButtonText, buttonText);
+    palette.setColor(QPalette::Button, button);
+    return palette;
+}
+
+// Restores the application's colours when a test has put a desktop's scheme in their place.
+struct SchemeGuard {
+    QPalette saved = QApplication::palette();
+    ~SchemeGuard() { QApplication::setPalette(saved); }
+};
 
 } // namespace
 
@@ -43,6 +93,10 @@ private Q_SLOTS:
     void designTextHeightOfTahoma();
     void designScalesWithTheTextHeight();
     void sharpAtAHigherPixelRatio();
+    void maximisedOrFullscreenIsUndone_data();
+    void maximisedOrFullscreenIsUndone();
+    void textsReadableUnderEveryScheme_data();
+    void textsReadableUnderEveryScheme();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -140,6 +194,99 @@ void DesktopIntegrationTest::sharpAtAHigherPixelRatio()
     QCOMPARE(shown.size(), QSize(1678, 1180));
     QVERIFY(hasFineDetail(shown, QRect(1280, 80, 386, 386))); // the emblem, smoothly scaled
     QVERIFY(hasFineDetail(shown, QRect(448, 464, 540, 66)));  // lbl1's text, drawn at 2x
+}
+
+void DesktopIntegrationTest::maximisedOrFullscreenIsUndone_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("fullscreen") << Qt::WindowFullScreen;
+}
+
+void DesktopIntegrationTest::maximisedOrFullscreenIsUndone()
+{
+    QFETCH(Qt::WindowState, state);
+    m_form->setWindowState(state); // as a window manager's request reaches the window
+    QTRY_COMPARE(m_form->windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(m_form->size(), QSize(839, 590));
+}
+
+void DesktopIntegrationTest::textsReadableUnderEveryScheme_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<bool>("keptAsItIs");
+    const QColor black(Qt::black), white(Qt::white);
+    QTest::newRow("classic") << QApplication::style()->standardPalette() << true;
+    const QColor adwaitaText(46, 52, 54), adwaitaButton(246, 245, 244);
+    QTest::newRow("light, dark grey text")
+        << scheme(adwaitaText, adwaitaButton, adwaitaText, white, adwaitaText, adwaitaButton)
+        << true;
+    QTest::newRow("high contrast, black on white")
+        << scheme(black, white, black, white, black, white) << true;
+    const QColor darkText(238, 238, 236), darkGround(53, 53, 53), darkField(45, 45, 45);
+    QTest::newRow("dark") << scheme(darkText, darkGround, darkText, darkField, darkText, darkGround)
+                          << false;
+    QTest::newRow("high contrast, white on black")
+        << scheme(white, black, white, black, white, black) << false;
+    QTest::newRow("light fields, light window text")
+        << scheme(QColor(240, 240, 240), darkGround, black, white, black, adwaitaButton) << false;
+}
+
+void DesktopIntegrationTest::textsReadableUnderEveryScheme()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(bool, keptAsItIs);
+    SchemeGuard guard;
+    m_form.reset();
+    QApplication::setPalette(desktop); // the desktop's scheme, as the program starts under it
+    m_form = std::make_unique<TForm1>();
+    QVERIFY(showActive(*m_form));
+    QTest::keyClicks(control(*m_form, "cbb1"), "1"); // January: a text in edt1 and in cbb1
+    QTRY_COMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
+    const QImage shown = m_form->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const auto inDevicePixels = [ratio](const QRect& area) {
+        return QRect((QPointF(area.topLeft()) * ratio).toPoint(),
+                     (QSizeF(area.size()) * ratio).toSize());
+    };
+    const auto inside = [&](QWidget* widget) {
+        return inDevicePixels(widget->geometry().adjusted(3, 3, -3, -3));
+    };
+    const QRect cbb1Text = control<QComboBox>(*m_form, "cbb1")
+                               ->lineEdit()
+                               ->geometry()
+                               .translated(control(*m_form, "cbb1")->pos());
+    const std::pair<const char*, QRect> areas[] = {
+        {"lbl1", inDevicePixels(control(*m_form, "lbl1")->geometry())},
+        {"edt1", inside(control(*m_form, "edt1"))},
+        {"btn1", inside(control(*m_form, "btn1"))},
+        {"cbb1", inDevicePixels(cbb1Text)},
+    };
+    for (const auto& [name, area] : areas) {
+        const ShownText text = shownText(shown, area);
+        QVERIFY2(text.contrast >= kReadableContrast,
+                 qPrintable(QString("%1: %2 on %3, %4 : 1")
+                                .arg(name, text.text.name(), text.ground.name())
+                                .arg(text.contrast, 0, 'f', 2)));
+    }
+    QCOMPARE(shownText(shown, areas[0].second).ground, kSkyBlueOfTheDesign);
+    // The notice is a window of its own, in the desktop's colours whatever the main window's.
+    QColor noticeGround;
+    ModalDialogAnswerer answerer([&](QDialog* notice) {
+        noticeGround = notice->palette().color(QPalette::Window);
+        notice->reject();
+    });
+    m_form->ShowNotice("Не введена площадь квартиры! Повторить.");
+    QVERIFY(answerer.seen());
+    QCOMPARE(noticeGround, desktop.color(QPalette::Window));
+    if (keptAsItIs) { // each kind of control in the desktop's own colours for it, as before
+        QCOMPARE(shownText(shown, areas[0].second).text,
+                 QApplication::palette(control(*m_form, "lbl1")).color(QPalette::WindowText));
+        QCOMPARE(shownText(shown, areas[1].second).ground,
+                 QApplication::palette(control(*m_form, "edt1")).color(QPalette::Base));
+        QCOMPARE(shownText(shown, areas[2].second).ground,
+                 QApplication::palette(control(*m_form, "btn1")).color(QPalette::Button));
+    }
 }
 
 QTEST_MAIN(DesktopIntegrationTest)

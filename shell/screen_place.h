@@ -1,0 +1,11 @@
+// Placing the main window in the screen's own pixels, which no scale factor changes.
+#pragma once
+
+class QPoint;
+class QWidget;
+
+// Puts the window's frame, its outer top-left corner, at corner in screen pixels, and its
+// client area at its fixed size scaled to the screen: at scale 1.5, (214, 158) stays
+// (214, 158), where Qt's own positions, in scaled pixels, can reach only 213 or 215. On X
+// only: a Wayland compositor places its windows itself, and there this does nothing.
+void placeFrameOnScreen(QWidget& window, const QPoint& corner);
