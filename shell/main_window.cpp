@@ -162,8 +162,13 @@ std::string TForm1::text(Control control) const
 
 void TForm1::setText(Control control, std::string_view text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget(control)))
-        edit->setText(toQString(text));
+    auto* edit = qobject_cast<QLineEdit*>(widget(control));
+    if (!edit)
+        return;
+    edit->setText(toQString(text));
+    // A written text shows from its start, sign and first digits, however long it is; Qt would
+    // leave the caret at its end and the field scrolled there.
+    edit->setCursorPosition(0);
 }
 
 void TForm1::setMonthLabel(std::string_view caption, LabelColour colour)
