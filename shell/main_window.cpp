@@ -4,6 +4,7 @@
 #include "logic/month_selection.h"
 #include "shell/caption_label.h"
 #include "shell/design_scaling.h"
+#include "shell/first_line_validator.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
 #include "shell/system_decimal_separator.h"
@@ -78,9 +79,12 @@ TForm1::TForm1(QWidget* parent)
     applyPixelFontSizes(this);
     if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
         scaleDesign(*this, textHeight);
-    // The fields take texts of any length, a pasted one too (Qt would stop at 32767).
-    for (QLineEdit* field : findChildren<QLineEdit*>())
+    // The fields take texts of any length, a pasted one too (Qt would stop at 32767), but
+    // only its first line: a line break would hide in a one-line field.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
         field->setMaxLength(std::numeric_limits<int>::max());
+        field->setValidator(new FirstLineValidator(field));
+    }
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());
 
