@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 #include <utility>
 
@@ -38,6 +39,9 @@ SelectorComboBox::SelectorComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // A wheel turned with the pointer merely resting here would change the month or the
+    // tariff behind the user's back, and the month empties the fields: no focus by the wheel.
+    setFocusPolicy(Qt::StrongFocus);
     // Qt selects an item that equals the text when editing ends (Enter, leaving the field);
     // here only a choice from the list or a completion selects one.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -80,6 +84,14 @@ void SelectorComboBox::keyPressEvent(QKeyEvent* event)
     m_inKeyPress = false;
     if (std::exchange(m_editedInKeyPress, false))
         editedByUser();
+}
+
+void SelectorComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void SelectorComboBox::showPopup()

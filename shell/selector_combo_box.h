@@ -14,6 +14,7 @@
 // another, and Escape just closes the list.
 // An edit other than a choice or a completion leaves no item selected. Setting the text
 // from the program raises nothing. Typing never opens the list, and Enter adds no item.
+// The wheel turns the items only while the selector has the focus, and gives it no focus.
 #pragma once
 
 #include <QComboBox>
@@ -31,6 +32,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
