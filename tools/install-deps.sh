@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev       # Qt 6 Widgets, uic, moc, rcc
     libjpeg62-turbo-dev                             # the emblem's decoder
     fonts-wine                                      # Tahoma with Cyrillic
+    qt6-translations-l10n                           # Qt's own texts in Russian (context menus)
     libgtest-dev                                    # the logic tests
     libbenchmark-dev libx11-dev                     # the benchmarks and bench/startup.sh
     libgmp-dev libgmpxx4ldbl                        # the exact reference of the tests

@@ -19,18 +19,6 @@
 
 namespace {
 
-// The Paste action of a field's context menu, or null when the menu has none. It is found by
-// its shortcut, which reads the same in every language.
-QAction* pasteAction(QMenu& menu)
-{
-    const QString shortcut =
-        '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu.actions())
-        if (action->text().endsWith(shortcut))
-            return action;
-    return nullptr;
-}
-
 // Replaces a field's text by the clipboard's, as the user does with Select All and Paste from
 // the context menu (Ctrl+V is no shortcut in the entries). False when the field offers no Paste.
 bool pasteInto(QLineEdit* field, const QString& text)
