@@ -7,10 +7,12 @@ source "$(dirname "$0")/x_session.sh"
 start
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2}
     END{print w, h}')
+box_up() { xdotool search --onlyvisible --name '^Гекалка$' | grep -vx "$window" | head -n 1; }
+box_framed() { xprop -id "$(box_up)" _NET_FRAME_EXTENTS | grep -q '='; }
 # The centre of the box's frame, twice over so as to stay in whole numbers: "2x 2y".
 frame_centre_doubled() {
     local box x y width height left right top bottom
-    box=$(xdotool search --onlyvisible --name '^Гекалка$' | grep -vx "$window" | head -n 1)
+    box=$(box_up)
     read -r x y width height < <(xwininfo -id "$box" | awk '/Absolute upper-left X:/{x=$4}
         /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
     read -r left right top bottom < <(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
@@ -31,7 +33,8 @@ check_centred() {
 
 keys Return                                 # in the empty consumption field
 wait_for windows_are 2 || fail "no notice on Enter in an empty field"
-sleep 0.5                                   # placed and framed by the window manager
+wait_for box_framed || fail "the notice got no frame"
+sleep 0.3                                   # and its place from the window manager
 check_centred notice
 keys Return
 wait_for windows_are 1 || fail "the notice did not close on Enter"
@@ -39,7 +42,8 @@ wait_for windows_are 1 || fail "the notice did not close on Enter"
 click 224 192                               # the month selector
 type_text "a"
 wait_for windows_are 2 || fail "typing a letter showed no error box"
-sleep 0.5
+wait_for box_framed || fail "the error box got no frame"
+sleep 0.3
 check_centred "error box"
 keys Return
 wait_for windows_are 1 || fail "the error box did not close on Enter"
