@@ -1,13 +1,12 @@
 #include "shell/fonts.h"
 
 #include <QFontDatabase>
-#include <QString>
 #include <QStringList>
 
-namespace {
+#include <cstdio>
+#include <utility>
 
-const char* const kWineTahoma[] = {"/usr/share/wine/fonts/tahoma.ttf",
-                                   "/usr/share/wine/fonts/tahomabd.ttf"};
+namespace {
 
 bool knowsTahoma()
 {
@@ -16,11 +15,20 @@ bool knowsTahoma()
 
 } // namespace
 
-bool ensureTahoma()
+bool ensureTahoma(const QString& wineFonts)
 {
     if (knowsTahoma())
         return true;
-    for (const char* file : kWineTahoma)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    return knowsTahoma();
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+        QFontDatabase::addApplicationFont(wineFonts + u'/' + QLatin1String(file));
+    if (knowsTahoma())
+        return true;
+    // The substitute's wider letters push captions under the fields; say why, once.
+    static bool told = false;
+    if (!std::exchange(told, true))
+        std::fputs("gekalka: the font Tahoma is missing, so the window is drawn in a substitute "
+                   "whose wider letters crowd its captions; the package fonts-wine provides "
+                   "Tahoma.\n",
+                   stderr);
+    return false;
 }

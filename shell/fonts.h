@@ -1,6 +1,10 @@
 // Makes the window's font, Tahoma, available where the system does not know it.
 #pragma once
 
-// Registers the Tahoma of the Wine fonts package when fontconfig has no Tahoma of its own;
-// without either, fontconfig's substitute is used. Returns whether a Tahoma is available.
-bool ensureTahoma();
+#include <QString>
+
+// Registers the Tahoma of the Wine fonts package, looked for in wineFonts, when fontconfig
+// has no Tahoma of its own; without either, fontconfig's substitute is used and standard
+// error says once which face is missing and which package provides it. Returns whether a
+// Tahoma is available.
+bool ensureTahoma(const QString& wineFonts = QStringLiteral("/usr/share/wine/fonts"));

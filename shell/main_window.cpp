@@ -4,6 +4,7 @@
 #include "logic/month_selection.h"
 #include "shell/caption_label.h"
 #include "shell/design_scaling.h"
+#include "shell/first_line_validator.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
 #include "shell/readable_colours.h"
@@ -90,9 +91,12 @@ TForm1::TForm1(QWidget* parent)
     applyPixelFontSizes(this);
     if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
         scaleDesign(*this, textHeight);
-    // The fields take texts of any length, a pasted one too (Qt would stop at 32767).
-    for (QLineEdit* field : findChildren<QLineEdit*>())
+    // The fields take texts of any length, a pasted one too (Qt would stop at 32767), but
+    // only its first line: a line break would hide in a one-line field.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
         field->setMaxLength(std::numeric_limits<int>::max());
+        field->setValidator(new FirstLineValidator(field));
+    }
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());
 
@@ -174,8 +178,13 @@ std::string TForm1::text(Control control) const
 
 void TForm1::setText(Control control, std::string_view text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget(control)))
-        edit->setText(toQString(text));
+    auto* edit = qobject_cast<QLineEdit*>(widget(control));
+    if (!edit)
+        return;
+    edit->setText(toQString(text));
+    // A written text shows from its start, sign and first digits, however long it is; Qt would
+    // leave the caret at its end and the field scrolled there.
+    edit->setCursorPosition(0);
 }
 
 void TForm1::setMonthLabel(std::string_view caption, LabelColour colour)

@@ -24,6 +24,38 @@ QScreen* screenOfActiveWindow()
     return QGuiApplication::primaryScreen();
 }
 
+// Puts the box's frame, caption included, at the centre of the screen; called as the box is
+// shown. The window manager frames the box only once it is on screen, so the frame of the
+// window it opens over stands for its own (without one, the box itself is centred), and Qt,
+// knowing no frame yet, places the box's inner area: inside the frame to come.
+void centreOnScreen(QWidget& box, const QScreen& screen)
+{
+    QMargins frame;
+    if (const QWidget* framed = QApplication::activeWindow(); framed && framed != &box) {
+        const QRect outer = framed->frameGeometry();
+        const QRect inner = framed->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QSize outerSize = box.size().grownBy(frame);
+    const QRect area = screen.geometry();
+    box.move(area.x() + (area.width() - outerSize.width()) / 2 + frame.left(),
+             area.y() + (area.height() - outerSize.height()) / 2 + frame.top());
+}
+
+// The error box takes its final size only as it is shown.
+class ErrorBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        centreOnScreen(*this, *screenOfActiveWindow());
+    }
+};
+
 // A notice is an alert to a screen reader, as the error box is.
 class NoticeDialog : public QDialog {
     Q_OBJECT
@@ -35,6 +67,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QDialog::showEvent(event);
+        centreOnScreen(*this, *screenOfActiveWindow());
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
@@ -119,7 +152,6 @@ void ShowNotice(QWidget* parent, const QString& text)
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 
     notice.adjustSize();
-    notice.move(screen->geometry().center() - notice.rect().center());
     ok->setFocus();
     runModal(notice); // Esc rejects, which closes it just as OK does
 }
@@ -127,9 +159,9 @@ void ShowNotice(QWidget* parent, const QString& text)
 void ShowError(QWidget* parent, const QString& message)
 {
     // The full stop follows the message's real end, before any shortening.
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    shortenedForTheBox(QString::fromStdString(errorBoxText(message.toStdString()))),
-                    QMessageBox::Ok, parent);
+    ErrorBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                 shortenedForTheBox(QString::fromStdString(errorBoxText(message.toStdString()))),
+                 QMessageBox::Ok, parent);
     box.setObjectName("error");
     box.setTextFormat(Qt::PlainText); // user text inside the quotes is never read as markup
     runModal(box);

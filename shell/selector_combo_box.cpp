@@ -1,8 +1,10 @@
 #include "shell/selector_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 #include <utility>
 
@@ -37,6 +39,9 @@ SelectorComboBox::SelectorComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // A wheel turned with the pointer merely resting here would change the month or the
+    // tariff behind the user's back, and the month empties the fields: no focus by the wheel.
+    setFocusPolicy(Qt::StrongFocus);
     // Qt selects an item that equals the text when editing ends (Enter, leaving the field);
     // here only a choice from the list or a completion selects one.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -50,6 +55,8 @@ SelectorComboBox::SelectorComboBox(QWidget* parent) : QComboBox(parent)
         else
             editedByUser();
     });
+    // Keys in the open list reach its view, past the field.
+    view()->installEventFilter(this);
     // A choice from the list or with the arrow keys; Qt has set the item's text already.
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_ownEdit)
@@ -77,6 +84,62 @@ void SelectorComboBox::keyPressEvent(QKeyEvent* event)
     m_inKeyPress = false;
     if (std::exchange(m_editedInKeyPress, false))
         editedByUser();
+}
+
+void SelectorComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+void SelectorComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    highlightSelectedItem();
+}
+
+bool SelectorComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isKey =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched == view() && isKey && listKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QComboBox::eventFilter(watched, event);
+}
+
+bool SelectorComboBox::listKey(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false; // Alt+Up and Alt+Down close the list
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        // Qt would only move the highlight and leave the field as it was until Enter.
+        keyPressEvent(event);
+        highlightSelectedItem();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Qt chooses the highlighted item as the key comes in, before it is pressed.
+        if (view()->currentIndex().row() != currentIndex())
+            return false; // another item highlighted with the mouse: chosen, as a click would
+        hidePopup();      // the arrows chose it already
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SelectorComboBox::highlightSelectedItem()
+{
+    view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
 }
 
 void SelectorComboBox::typeText(const QString& typed)

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QResource>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -31,6 +33,19 @@ QIcon windowIcon()
     return icon;
 }
 
+// Qt's own texts, such as the fields' context menus, in Russian as every text on screen is,
+// whatever the regional format or language of the session. Without the Qt translations
+// installed they stay English.
+void installRussianQtTexts(QApplication& app)
+{
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QStringLiteral("qtbase_ru"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+}
+
 } // namespace
 
 void prepareApplication(QApplication& app)
@@ -39,6 +54,7 @@ void prepareApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("gekalka"));
     QApplication::setDesktopFileName(QStringLiteral("ru.gekalka.Gekalka"));
     QApplication::setApplicationDisplayName(QStringLiteral("Гекалка"));
+    installRussianQtTexts(app);
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
     ensureTahoma();

@@ -7,8 +7,8 @@ class QApplication;
 class TForm1;
 
 // Prepares the application before any window exists: the classic "Windows" style, the
-// Tahoma font, the title "Гекалка" that the window and every notice carry, the icon, and a
-// caret that blinks only while the user is at work.
+// Tahoma font, the title "Гекалка" that the window and every notice carry, Qt's own texts in
+// Russian, the icon, and a caret that blinks only while the user is at work.
 void prepareApplication(QApplication& app);
 
 // Creates the main window, shows it at its place with the focus in edt1 and runs the event

@@ -18,6 +18,7 @@ packages=(
     libxcb1-dev                                     # the window's place on X in screen pixels
     libjpeg62-turbo-dev                             # the emblem's decoder
     fonts-wine                                      # Tahoma with Cyrillic
+    qt6-translations-l10n                           # Qt's own texts in Russian (context menus)
     libgtest-dev                                    # the logic tests
     libbenchmark-dev libx11-dev                     # the benchmarks and bench/startup.sh
     libgmp-dev libgmpxx4ldbl                        # the exact reference of the tests

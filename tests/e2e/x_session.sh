@@ -7,8 +7,10 @@ set -euo pipefail
 [[ -n ${E2E_TRACE:-} ]] && set -x
 
 app=$(realpath "$1")
+# GEKALKA_E2E_SCREEN sets the virtual screen's size, 1280x800 unless told.
 if [[ -z ${GEKALKA_E2E_DISPLAY:-} ]]; then
-    exec env GEKALKA_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+    exec env GEKALKA_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 ${GEKALKA_E2E_SCREEN:-1280x800}x24" \
+        "$0" "$@"
 fi
 
 log=$(mktemp)

@@ -29,7 +29,7 @@ if [[ -z ${GEKALKA_PACKAGE_ROOT:-} ]]; then
     echo "ok: the program, desktop entry, metainfo, icons 16 to 256, docs, with standard modes"
 
     depends=$(dpkg-deb -f "$deb" Depends)
-    for package in fonts-wine libqt6widgets6 libjpeg62-turbo libc6; do
+    for package in fonts-wine qt6-translations-l10n libqt6widgets6 libjpeg62-turbo libc6; do
         grep -q "\b$package\b" <<<"$depends" || { echo "FAIL: Depends lacks $package: $depends"; exit 1; }
     done
     echo "ok: depends on $depends"

@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -90,6 +92,8 @@ private Q_SLOTS:
     void accessibleNames_data();
     void accessibleNames();
     void noticeAndErrorBoxAreAlerts();
+    void contextMenusInRussian_data();
+    void contextMenusInRussian();
     void designTextHeightOfTahoma();
     void designScalesWithTheTextHeight();
     void sharpAtAHigherPixelRatio();
@@ -161,6 +165,30 @@ void DesktopIntegrationTest::noticeAndErrorBoxAreAlerts()
     runHandler(m_form.get(), [] { throw EOverflow(); });
     QVERIFY(answerer.seen());
     QCOMPARE(answerer.seen()->role, QAccessible::AlertMessage);
+}
+
+void DesktopIntegrationTest::contextMenusInRussian_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("edt2") << "edt2";
+    QTest::newRow("edt5") << "edt5";
+    QTest::newRow("cbb2") << "cbb2";
+}
+
+// Under any regional format and language: the test runs under an English one as well.
+void DesktopIntegrationTest::contextMenusInRussian()
+{
+    QFETCH(QString, name);
+    QLineEdit* field = name.startsWith("cbb")
+                           ? control<QComboBox>(*m_form, name.toLatin1())->lineEdit()
+                           : control<QLineEdit>(*m_form, name.toLatin1());
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section('\t', 0, 0).remove('&');
+    QCOMPARE(items, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
+                                 "Копировать", "Вставить", "Удалить", "Выделить всё"}));
 }
 
 void DesktopIntegrationTest::designTextHeightOfTahoma()

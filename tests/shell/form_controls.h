@@ -1,8 +1,10 @@
-// Finding the main window's controls by their names, as the tests address them, and
-// bringing the window up as the user meets it.
+// Finding the main window's controls by their names, as the tests address them, and a
+// field's Paste; bringing the window up as the user meets it.
 #pragma once
 
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -17,6 +19,18 @@ template <typename T = QWidget> T* control(const QWidget& form, const char* name
 inline QLineEdit* edit(const QWidget& form, const char* name)
 {
     return control<QLineEdit>(form, name);
+}
+
+// The Paste action of a field's context menu, or null when the menu has none. It is found by
+// its shortcut, which reads the same in every language.
+inline QAction* pasteAction(const QMenu& menu)
+{
+    const QString shortcut =
+        '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions())
+        if (action->text().endsWith(shortcut))
+            return action;
+    return nullptr;
 }
 
 // Shows the window and makes it the active one, as the start-up does; whether it became so.

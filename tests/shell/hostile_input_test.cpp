@@ -4,6 +4,7 @@
 #include "form_controls.h"
 #include "modal_dialog_answerer.h"
 #include "shell/main_window.h"
+#include "shell/selector_combo_box.h"
 #include "shell/startup.h"
 
 #include <QClipboard>
@@ -13,18 +14,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-// The Paste action of a field's context menu, or null when the menu has none.
-QAction* pasteAction(QMenu& menu)
-{
-    for (QAction* action : menu.actions())
-        if (action->text().startsWith("&Paste"))
-            return action;
-    return nullptr;
-}
 
 // Replaces a field's text by the clipboard's, as the user does with Select All and Paste from
 // the context menu (Ctrl+V is no shortcut in the entries). False when the field offers no Paste.
@@ -68,6 +61,8 @@ private Q_SLOTS:
     void pastedMegabyteGivesAShortErrorBoxAtOnce();
     void pastedTextIsQuotedVerbatim_data();
     void pastedTextIsQuotedVerbatim();
+    void pasteKeepsTheFirstLine_data();
+    void pasteKeepsTheFirstLine();
     void charactersOutsideTheCodePageInEveryField_data();
     void charactersOutsideTheCodePageInEveryField();
     void tariffOfFourThousandDigits_data();
@@ -178,6 +173,74 @@ void HostileInputTest::pastedTextIsQuotedVerbatim()
     QCOMPARE(answerer.seen()->objectName, QString("error"));
     QCOMPARE(answerer.seen()->text, failureText(text));
     QCOMPARE(field(name.toLatin1())->text(), text);
+    QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
+}
+
+void HostileInputTest::pasteKeepsTheFirstLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byMenu");    // else Shift+Insert
+    QTest::addColumn<QString>("before"); // the field's text, the caret at | in it
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("edt2: a copied cell, Shift+Insert") << "edt2" << false << "|"
+                                                       << "54,9\n"
+                                                       << "54,9";
+    QTest::newRow("edt2: a copied cell, menu") << "edt2" << true << "|"
+                                               << "54,9\r\n"
+                                               << "54,9";
+    QTest::newRow("edt2: into the middle of the text, menu") << "edt2" << true << "5|9"
+                                                             << "4,\r\n1\n2"
+                                                             << "54,9";
+    QTest::newRow("edt1: two lines, Shift+Insert") << "edt1" << false << "|"
+                                                   << "208,14\n54,9\n"
+                                                   << "208,14";
+    QTest::newRow("edt5: a paragraph separator, menu") << "edt5" << true << "|"
+                                                       << "1\u2029 2"
+                                                       << "1";
+    QTest::newRow("cbb2: a copied cell, Shift+Insert") << "cbb2" << false << "|"
+                                                       << "2238\n"
+                                                       << "2238";
+    QTest::newRow("cbb2: a copied cell, menu") << "cbb2" << true << "|"
+                                               << "2238\r"
+                                               << "2238";
+}
+
+void HostileInputTest::pasteKeepsTheFirstLine()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QLineEdit* target = field(name.toLatin1());
+    QWidget* focused = name.startsWith("cbb") ? target->parentWidget() : target;
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    target->setText(QString(before).remove('|'));
+    target->setCursorPosition(before.indexOf('|'));
+    QApplication::clipboard()->setText(pasted);
+    auto* selector = qobject_cast<SelectorComboBox*>(focused);
+    QSignalSpy changes(selector, &SelectorComboBox::changed);
+    if (byMenu) {
+        std::unique_ptr<QMenu> menu(target->createStandardContextMenu());
+        QAction* paste = pasteAction(*menu);
+        QVERIFY(paste);
+        paste->trigger();
+    } else {
+        QTest::keyClick(focused, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(target->text(), text);
+    if (selector)
+        QCOMPARE(changes.count(), 1);
+    if (name != "edt2")
+        return;
+    // The area reads as it shows.
+    QVERIFY(pasteInto(field("edt1"), "208,14"));
+    QVERIFY(pasteInto(field("cbb2"), "2238"));
+    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QVERIFY2(!unexpected.seen(), qPrintable(unexpected.seen() ? unexpected.seen()->text : ""));
     QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
 }
 

@@ -159,10 +159,7 @@ void KeyboardTest::contextMenuPasteIsUnfiltered()
     QApplication::clipboard()->setText("5a.7");
     QLineEdit* entry = edit(*m_form, "edt2");
     std::unique_ptr<QMenu> menu(entry->createStandardContextMenu());
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith("&Paste"))
-            paste = action;
+    QAction* paste = pasteAction(*menu);
     QVERIFY(paste);
     paste->trigger();
     QCOMPARE(entry->text(), QString("5a.7"));

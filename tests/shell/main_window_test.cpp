@@ -37,6 +37,8 @@ private Q_SLOTS:
     void labelsMeasureTheirCaptions();
     void controlsAboveLabels();
     void calculatesOnClick();
+    void resultFieldsShowTheirStart_data();
+    void resultFieldsShowTheirStart();
     void refusalNotice_data();
     void refusalNotice();
     void failureErrorBox_data();
@@ -218,6 +220,57 @@ void MainWindowTest::calculatesOnClick()
     QCOMPARE(edit(*m_form, "edt4")->text(), QString("1,60282864837569"));
     QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
     QCOMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
+}
+
+void MainWindowTest::resultFieldsShowTheirStart_data()
+{
+    QTest::addColumn<QString>("consumption");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("tariff");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("a negative total wider than edt5")
+        << "100000000000000000000"
+        << "54,9"
+        << "-2238"
+        << QStringList{"1,40268192784604E16", "7,70072378387477E17", "-1,72342198283117E21"};
+    QTest::newRow("small results with exponents")
+        << "0,00001"
+        << "0,001"
+        << "2238"
+        << QStringList{"1,40268192784604E-9", "1,40268192784604E-12", "3,13920215451944E-9"};
+}
+
+void MainWindowTest::resultFieldsShowTheirStart()
+{
+    QFETCH(QString, consumption);
+    QFETCH(QString, area);
+    QFETCH(QString, tariff);
+    QFETCH(QStringList, results);
+    QTest::keyClicks(edit(*m_form, "edt1"), consumption);
+    QTest::keyClicks(edit(*m_form, "edt2"), area);
+    auto* tariffField = control<QComboBox>(*m_form, "cbb2");
+    tariffField->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tariffField, tariff);
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+
+    const char* names[] = {"edt3", "edt4", "edt5"};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* field = edit(*m_form, names[i]);
+        QCOMPARE(field->text(), results[i]);
+        // A field beside it that shows only as much of the text as fits, so from its start.
+        QLineEdit fitting(m_form.get());
+        fitting.setGeometry(field->geometry().translated(0, 600));
+        fitting.setFont(field->font());
+        fitting.setReadOnly(field->isReadOnly());
+        QString start = results[i];
+        while (fitting.fontMetrics().horizontalAdvance(start) > field->width() - 16)
+            start.chop(1);
+        fitting.setText(start);
+        fitting.show();
+        const QRect leftHalf(0, 0, field->width() / 2, field->height());
+        QVERIFY2(field->grab(leftHalf).toImage() == fitting.grab(leftHalf).toImage(),
+                 qPrintable(QString("%1 does not show %2 at its start").arg(names[i], start)));
+    }
 }
 
 void MainWindowTest::refusalNotice_data()

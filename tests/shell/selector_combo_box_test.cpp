@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void completionIgnoresCaseAndTakesTheFirstItem();
     void choosingWithTheMouse_data();
     void choosingWithTheMouse();
+    void arrowsInTheOpenListChooseAtOnce_data();
+    void arrowsInTheOpenListChooseAtOnce();
     void leavingTheFieldSelectsNothing();
     void monthSelectionInTheWindow_data();
     void monthSelectionInTheWindow();
@@ -319,6 +322,101 @@ void SelectorComboBoxTest::choosingWithTheMouse()
     QCOMPARE(m_changes, QStringList{text}); // the text was the item's when the change came
     QCOMPARE(combo->currentText(), text);
     QCOMPARE(combo->currentIndex(), item);
+}
+
+void SelectorComboBoxTest::arrowsInTheOpenListChooseAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("openByClick"); // else Alt+Down
+    QTest::addColumn<QList<int>>("moves"); // Qt::Key_Up or Qt::Key_Down
+    QTest::addColumn<int>("closeKey");     // Qt::Key_Escape or Qt::Key_Return
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("caption"); // of lbl12, for cbb1
+    const int up = Qt::Key_Up;
+    const int down = Qt::Key_Down;
+    const int escape = Qt::Key_Escape;
+    const int enter = Qt::Key_Return;
+    QTest::newRow("cbb1: 4, Alt+Down, Down, Escape")
+        << "cbb1"
+        << "4" << false << QList<int>{down} << escape << QStringList{"5"} << "Май";
+    QTest::newRow("cbb1: 4, Alt+Down, Up, Enter")
+        << "cbb1"
+        << "4" << false << QList<int>{up} << enter << QStringList{"3"} << "Март";
+    QTest::newRow("cbb1: 4, click, Down, Enter")
+        << "cbb1"
+        << "4" << true << QList<int>{down} << enter << QStringList{"5"} << "Май";
+    QTest::newRow("cbb1: 2, click, Up, Up, Escape")
+        << "cbb1"
+        << "2" << true << QList<int>{up, up} << escape << QStringList{"1"} << "Январь";
+    QTest::newRow("cbb2: Alt+Down, Down, Escape")
+        << "cbb2"
+        << "" << false << QList<int>{down} << escape << QStringList{"2238"} << "";
+    QTest::newRow("cbb2: Alt+Down, Down, Down, Up, Enter")
+        << "cbb2"
+        << "" << false << QList<int>{down, down, up} << enter << QStringList{"2238", "2136", "2238"}
+        << "";
+    QTest::newRow("cbb2: click, Down, Down, Escape")
+        << "cbb2"
+        << "" << true << QList<int>{down, down} << escape << QStringList{"2238", "2136"} << "";
+    QTest::newRow("cbb2: Alt+Down, Enter")
+        << "cbb2"
+        << "" << false << QList<int>{} << enter << QStringList{} << "";
+    QTest::newRow("cbb2: 2, click, Up, Enter")
+        << "cbb2"
+        << "2" << true << QList<int>{up} << enter << QStringList{} << "";
+}
+
+void SelectorComboBoxTest::arrowsInTheOpenListChooseAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(bool, openByClick);
+    QFETCH(QList<int>, moves);
+    QFETCH(int, closeKey);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, caption);
+    SelectorComboBox* combo = selector(name);
+    auto* area = control<QLineEdit>(*m_form, "edt2");
+    QTest::keyClicks(area, "11");
+    ModalDialogAnswerer errors(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    watch(combo);
+    QTest::keyClicks(combo, typed);
+    const QString areaBefore = area->text();
+    m_changes.clear();
+
+    if (openByClick) {
+        QTest::mouseClick(combo, Qt::LeftButton, {},
+                          QPoint(combo->width() - 6, combo->height() / 2));
+    } else {
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    }
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    QWindow* popup = list->window()->windowHandle();
+    QVERIFY(popup);
+    QCOMPARE(list->currentIndex().row(), combo->currentIndex()); // or none, when none is
+    for (const int key : moves) {
+        QTest::keyClick(popup, Qt::Key(key));
+        // What the field, the list and the window show after each move.
+        QCOMPARE(list->currentIndex().row(), combo->currentIndex());
+        QCOMPARE(combo->currentText(), combo->itemText(combo->currentIndex()));
+    }
+    QVERIFY(list->isVisible());
+    QCOMPARE(m_changes, changes);
+    const QString text = combo->currentText();
+    if (!caption.isEmpty()) {
+        QCOMPARE(control<QLabel>(*m_form, "lbl12")->text(), caption);
+        QCOMPARE(area->text(), QString());
+    } else {
+        QCOMPARE(area->text(), areaBefore);
+    }
+
+    QTest::keyClick(popup, Qt::Key(closeKey));
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(combo->currentText(), text); // Escape throws nothing away, Enter adds nothing
+    QCOMPARE(m_changes, changes);
+    QVERIFY(!errors.seen());
 }
 
 void SelectorComboBoxTest::leavingTheFieldSelectsNothing()
