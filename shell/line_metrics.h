@@ -1,4 +1,4 @@
-// The height of a line of text as the classic desktop measures it.
+// The height of a line of text by the font's own Windows metrics, as the design lays out.
 #pragma once
 
 class QFont;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's screenshot: the built calculator on Xvfb under openbox, after the first
-# worked example, saved as docs/screenshot.png. Usage: tools/screenshot.sh [OUTPUT.png]
+# Makes the README's screenshot: the built calculator on Xvfb under openbox, after it computed
+# 208,14 / 54,9 / 2238, saved as docs/screenshot.png. Usage: tools/screenshot.sh [OUTPUT.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The session below runs this script again on its own X server, with the program as the

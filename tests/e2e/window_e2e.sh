@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program on a real X server (Xvfb) with a window manager (openbox), driven by
 # real key and mouse events: it maps "Гекалка" with an 839 x 590 client area at its place,
-# computes the first worked example, and exits with 0 through Alt+F4 and through "Выход".
+# computes 208,14 / 54,9 / 2238, and exits with 0 through Alt+F4 and through "Выход".
 # Usage: window_e2e.sh PATH_TO_GEKALKA
 source "$(dirname "$0")/x_session.sh"
 
@@ -22,7 +22,7 @@ perFlat=$(field_text 220 388)
 total=$(field_text 632 540)
 [[ "$perMetre|$perFlat|$total" == "0,0291954216461875|1,60282864837569|3587,1305150648" ]] ||
     fail "results $perMetre | $perFlat | $total"
-echo "ok: example 1 gives $perMetre, $perFlat, $total"
+echo "ok: 208,14 / 54,9 / 2238 gives $perMetre, $perFlat, $total"
 
 xdotool key alt+F4                          # to the window manager, as a user presses it
 finish "Alt+F4"
