@@ -17,14 +17,7 @@ fail() {
     cat "$log" "$XDG_RUNTIME_DIR/app.log" >&2 2>/dev/null || true
     exit 1
 }
-# Waits up to ten seconds (thirty with GEKALKA_E2E_PATIENCE=3) for a command to succeed.
-wait_for() {
-    for _ in $(seq $((100 * ${GEKALKA_E2E_PATIENCE:-1}))); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/wait_for.sh"
 
 socket=gekalka-weston
 weston --backend=headless-backend.so --socket=$socket --xwayland --idle-time=0 \

@@ -24,15 +24,7 @@ fail() {
     fi
     exit 1
 }
-# Waits up to ten seconds for a command to succeed (thirty with GEKALKA_E2E_PATIENCE=3, as
-# a loaded machine or a sanitizer build may need).
-wait_for() {
-    for _ in $(seq $((100 * ${GEKALKA_E2E_PATIENCE:-1}))); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 # A program built for another processor runs under its emulator (GEKALKA_E2E_EMULATOR, as
