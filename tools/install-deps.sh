@@ -18,7 +18,7 @@ packages=(
     libjpeg62-turbo-dev                             # the emblem's decoder
     fonts-wine                                      # Tahoma with Cyrillic
     libgtest-dev                                    # the logic tests
-    libbenchmark-dev libx11-dev                     # the benchmarks and bench/startup.sh
+    libbenchmark-dev libx11-dev libxdamage-dev      # the benchmarks and bench/startup.sh
     libgmp-dev libgmpxx4ldbl                        # the exact reference of the tests
     xvfb xauth openbox xdotool x11-utils xclip      # the end-to-end tests on a real X server
     x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
