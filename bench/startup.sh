@@ -2,7 +2,7 @@
 # Start-up, memory and idle cost of the calculator beside the floor that Qt itself sets
 # (bench/floor_window.cpp) and a peer calculator, Debian's speedcrunch. Builds what it
 # needs into build-bench/ (Release), then on a fresh Xvfb runs the three in turn, RUNS times
-# each, under ../shared/tools/firstframe, and prints the medians and the ratios. It prints
+# each, under bench/first_frame.cpp, and prints the medians and the ratios. It prints
 # figures only and never fails on a time.
 # Usage: bench/startup.sh [RUNS]   (default 7; GEKALKA_BENCH_JOBS=N builds with N jobs)
 set -euo pipefail
@@ -11,17 +11,11 @@ build=$root/build-bench
 runs=${1:-7}
 idle_seconds=5
 
-firstframe_source=$root/../shared/tools/firstframe.c
-if [[ ! -f $firstframe_source ]]; then
-    echo "bench/startup.sh: the measuring program is missing: $firstframe_source" >&2
-    echo "(it comes with the shared tools beside the project, in ../shared/tools/)" >&2
-    exit 1
-fi
 # The peer is wanted by this script only, so the ordinary set-up does not install it.
 "$root/tools/install-deps.sh" speedcrunch
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGEKALKA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"${GEKALKA_BENCH_JOBS:-1}" --target gekalka floor_window
-cc -O2 -o "$build/firstframe" "$firstframe_source" -lX11
+cmake --build "$build" -j"${GEKALKA_BENCH_JOBS:-1}" --target gekalka floor_window first_frame
+first_frame=$build/first_frame
 
 state=$(mktemp -d)
 xvfb=""
@@ -29,9 +23,10 @@ trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$state"' EXIT
 # A fresh X server of our own. It picks a free display itself (-displayfd), as xvfb-run -a
 # cannot do safely while other scripts start servers of their own. No window manager: a
 # reparenting one such as openbox maps its own frame first and paints its decorations at
-# once, so firstframe would time the manager rather than the program; without one, each
-# program's own top-level window is watched.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" 2>/dev/null &
+# once, so first_frame would time the manager rather than the program; without one, each
+# program's own top-level window is watched. A plain black root (-br), so that a window
+# mapped before its program has drawn it shows one colour, never the root's pattern.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$state/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
     [[ -s $state/display ]] && break
@@ -55,11 +50,11 @@ commands=("$build/gekalka" "$build/floor_window" speedcrunch)
 measure()
 {
     local i=$1 line
-    if ! line=$("$build/firstframe" -i "$idle_seconds" -- "${commands[$i]}" 2>/dev/null); then
+    if ! line=$("$first_frame" --idle "$idle_seconds" -- "${commands[$i]}" 2>/dev/null); then
         echo "  ${names[$i]}: no painted frame in this run" >&2
         return 0
     fi
-    # map_ms=… paint_ms=… rss_kb=… idle_wakeups_per_s=… idle_cpu_ticks=…
+    # map_ms=… paint_ms=… rss_kb=… idle_wakeups_per_s=…
     awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
            print v["map_ms"], v["paint_ms"], v["rss_kb"], v["idle_wakeups_per_s"] }' \
         <<<"$line" >>"$state/${names[$i]}"
@@ -67,7 +62,7 @@ measure()
 
 # One round first, not counted: the files of all three are then in the page cache alike.
 for i in 0 1 2; do
-    "$build/firstframe" -i 0 -- "${commands[$i]}" >/dev/null 2>&1 || true
+    "$first_frame" --idle 0 -- "${commands[$i]}" >/dev/null 2>&1 || true
 done
 for ((run = 1; run <= runs; run++)); do
     echo "run $run of $runs" >&2
