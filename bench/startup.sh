@@ -2,17 +2,21 @@
 # Start-up, memory and idle cost of the calculator beside the floor that Qt itself sets
 # (bench/floor_window.cpp) and a peer calculator, Debian's speedcrunch. Builds what it
 # needs into build-bench/ (Release), then on a fresh Xvfb runs the three in turn, RUNS times
-# each, under bench/first_frame.cpp, and prints the medians and the ratios. It prints
+# each, under bench/first_frame.cpp, and COUNTS times each under valgrind's callgrind to
+# count their instructions to the first frame; prints the medians and the ratios. It prints
 # figures only and never fails on a time.
-# Usage: bench/startup.sh [RUNS]   (default 7; GEKALKA_BENCH_JOBS=N builds with N jobs)
+# Usage: bench/startup.sh [RUNS [COUNTS]]   (default 7 and 3; GEKALKA_BENCH_JOBS=N builds
+# with N jobs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
 runs=${1:-7}
+counts=${2:-3}
 idle_seconds=5
 
-# The peer is wanted by this script only, so the ordinary set-up does not install it.
-"$root/tools/install-deps.sh" speedcrunch
+# The peer and valgrind are wanted by this script only, so the ordinary set-up does not
+# install them.
+"$root/tools/install-deps.sh" speedcrunch valgrind
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGEKALKA_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"${GEKALKA_BENCH_JOBS:-1}" --target gekalka floor_window first_frame
 first_frame=$build/first_frame
@@ -71,6 +75,42 @@ for ((run = 1; run <= runs; run++)); do
     done
 done
 
+# One count of program i's instructions under callgrind; appends it to its file. What is
+# counted: every instruction of the program's process, in all its threads, from the first
+# one of its dynamic loader after exec until the program first hands a window's image to the
+# X server (the entry to xcb_shm_put_image or xcb_put_image, through which Qt sends its
+# painted backing store), where callgrind writes its first dump (the file's part 1). Helper
+# processes it starts (D-Bus's autolaunch) are profiled apart and left out, and so is the
+# X server's own work. first_frame ends the program once it sees the painted window, so
+# whatever runs after that lands in later parts or none. The count does not drift with the
+# machine's load; it varies by about a thousandth from count to count, as the event loop
+# meets the X server's replies at different points (the spread column shows it).
+count_instructions()
+{
+    local i=$1 run=$2 part
+    local out=$state/callgrind.${names[$i]}.$run
+    if ! "$first_frame" --idle 0 --timeout 600 -- valgrind -q --tool=callgrind \
+        --callgrind-out-file="$out.%p" --dump-before=xcb_shm_put_image \
+        --dump-before=xcb_put_image "${commands[$i]}" >/dev/null 2>&1; then
+        echo "  ${names[$i]}: no painted frame under callgrind in this count" >&2
+        return 0
+    fi
+    for part in "$out".*.1; do
+        [[ -f $part ]] || continue
+        awk '/^desc: Trigger: --dump-before/ { dumped = 1 }
+             dumped && /^totals:/ { print $2; exit }' "$part" >>"$state/${names[$i]}.instructions"
+        return 0
+    done
+    echo "  ${names[$i]}: callgrind wrote no count up to the first frame" >&2
+}
+
+for ((count = 1; count <= counts; count++)); do
+    echo "count $count of $counts under callgrind" >&2
+    for i in 0 1 2; do
+        count_instructions "$i" "$count"
+    done
+done
+
 median()
 {
     sort -g | awk '{ v[NR] = $1 } END {
@@ -86,6 +126,14 @@ for name in "${names[@]}"; do
     done
     med[$name,count]=$(wc -l <"$state/$name")
     med[$name,wakeups]=$(cut -d' ' -f4 "$state/$name" | sort -g | tail -n 1)
+    counted=$state/$name.instructions
+    [[ -f $counted ]] || touch "$counted"
+    med[$name,instructions]=$(median <"$counted")
+    med[$name,counts]=$(wc -l <"$counted")
+    # From the fewest to the most instructions counted, as a share of the median.
+    med[$name,spread]=$(sort -g "$counted" | awk -v median="${med[$name,instructions]}" '
+        NR == 1 { least = $1 } { most = $1 }
+        END { if (NR > 0 && median > 0) printf "%.2f", 100 * (most - least) / median; else print "-" }')
 done
 
 echo
@@ -98,19 +146,30 @@ for name in "${names[@]}"; do
         "${med[$name,4]}"
 done
 
+echo
+echo "Instructions from exec to the first frame under callgrind, medians of $counts counts each:"
+printf '%-12s %6s %18s %12s\n' program counts "instructions (M)" "spread (%)"
+for name in "${names[@]}"; do
+    printf '%-12s %6s %18s %12s\n' "$name" "${med[$name,counts]}" \
+        "$(awk -v n="${med[$name,instructions]}" \
+            'BEGIN { if (n + 0 > 0) printf "%.2f", n / 1e6; else print "-" }')" \
+        "${med[$name,spread]}"
+done
+
 ratio()
 {
     awk "BEGIN { if ($2 > 0) printf \"%.2f\", $1 / $2; else print \"-\" }"
 }
 echo
-printf '%-18s %14s %16s %12s\n' ratio mapped painted RSS
+printf '%-18s %14s %16s %12s %14s\n' ratio mapped painted RSS instructions
 for other in floor speedcrunch; do
     label=gekalka/$other
     [[ $other == speedcrunch ]] && label=gekalka/peer
-    printf '%-18s %14s %16s %12s\n' "$label" \
+    printf '%-18s %14s %16s %12s %14s\n' "$label" \
         "$(ratio "${med[gekalka,1]}" "${med[$other,1]}")" \
         "$(ratio "${med[gekalka,2]}" "${med[$other,2]}")" \
-        "$(ratio "${med[gekalka,3]}" "${med[$other,3]}")"
+        "$(ratio "${med[gekalka,3]}" "${med[$other,3]}")" \
+        "$(ratio "${med[gekalka,instructions]}" "${med[$other,instructions]}")"
 done
 
 # The targets, for the reader; the script never fails on them.
