@@ -83,8 +83,9 @@ done
 # processes it starts (D-Bus's autolaunch) are profiled apart and left out, and so is the
 # X server's own work. first_frame ends the program once it sees the painted window, so
 # whatever runs after that lands in later parts or none. The count does not drift with the
-# machine's load; it varies by about a thousandth from count to count, as the event loop
-# meets the X server's replies at different points (the spread column shows it).
+# machine's load; it varies by a few thousandths at most from count to count (the spread
+# column shows it): the same calls of the string functions cost more or less, most likely as
+# the threads interleave differently and so leave the strings at other addresses.
 count_instructions()
 {
     local i=$1 run=$2 part
