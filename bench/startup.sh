@@ -2,26 +2,24 @@
 # Start-up, memory and idle cost of the calculator beside the floor that Qt itself sets
 # (bench/floor_window.cpp) and a peer calculator, Debian's speedcrunch. Builds what it
 # needs into build-bench/ (Release), then on a fresh Xvfb runs the three in turn, RUNS times
-# each, under ../shared/tools/firstframe, and prints the medians and the ratios. It prints
+# each, under bench/first_frame.cpp, and COUNTS times each under valgrind's callgrind to
+# count their instructions to the first frame; prints the medians and the ratios. It prints
 # figures only and never fails on a time.
-# Usage: bench/startup.sh [RUNS]   (default 7; GEKALKA_BENCH_JOBS=N builds with N jobs)
+# Usage: bench/startup.sh [RUNS [COUNTS]]   (default 7 and 3; GEKALKA_BENCH_JOBS=N builds
+# with N jobs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
 runs=${1:-7}
+counts=${2:-3}
 idle_seconds=5
 
-firstframe_source=$root/../shared/tools/firstframe.c
-if [[ ! -f $firstframe_source ]]; then
-    echo "bench/startup.sh: the measuring program is missing: $firstframe_source" >&2
-    echo "(it comes with the shared tools beside the project, in ../shared/tools/)" >&2
-    exit 1
-fi
-# The peer is wanted by this script only, so the ordinary set-up does not install it.
-"$root/tools/install-deps.sh" speedcrunch
+# The peer and valgrind are wanted by this script only, so the ordinary set-up does not
+# install them.
+"$root/tools/install-deps.sh" speedcrunch valgrind
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGEKALKA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"${GEKALKA_BENCH_JOBS:-1}" --target gekalka floor_window
-cc -O2 -o "$build/firstframe" "$firstframe_source" -lX11
+cmake --build "$build" -j"${GEKALKA_BENCH_JOBS:-1}" --target gekalka floor_window first_frame
+first_frame=$build/first_frame
 
 state=$(mktemp -d)
 xvfb=""
@@ -29,9 +27,10 @@ trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$state"' EXIT
 # A fresh X server of our own. It picks a free display itself (-displayfd), as xvfb-run -a
 # cannot do safely while other scripts start servers of their own. No window manager: a
 # reparenting one such as openbox maps its own frame first and paints its decorations at
-# once, so firstframe would time the manager rather than the program; without one, each
-# program's own top-level window is watched.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" 2>/dev/null &
+# once, so first_frame would time the manager rather than the program; without one, each
+# program's own top-level window is watched. A plain black root (-br), so that a window
+# mapped before its program has drawn it shows one colour, never the root's pattern.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$state/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
     [[ -s $state/display ]] && break
@@ -55,11 +54,11 @@ commands=("$build/gekalka" "$build/floor_window" speedcrunch)
 measure()
 {
     local i=$1 line
-    if ! line=$("$build/firstframe" -i "$idle_seconds" -- "${commands[$i]}" 2>/dev/null); then
+    if ! line=$("$first_frame" --idle "$idle_seconds" -- "${commands[$i]}" 2>/dev/null); then
         echo "  ${names[$i]}: no painted frame in this run" >&2
         return 0
     fi
-    # map_ms=… paint_ms=… rss_kb=… idle_wakeups_per_s=… idle_cpu_ticks=…
+    # map_ms=… paint_ms=… rss_kb=… idle_wakeups_per_s=…
     awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
            print v["map_ms"], v["paint_ms"], v["rss_kb"], v["idle_wakeups_per_s"] }' \
         <<<"$line" >>"$state/${names[$i]}"
@@ -67,12 +66,49 @@ measure()
 
 # One round first, not counted: the files of all three are then in the page cache alike.
 for i in 0 1 2; do
-    "$build/firstframe" -i 0 -- "${commands[$i]}" >/dev/null 2>&1 || true
+    "$first_frame" --idle 0 -- "${commands[$i]}" >/dev/null 2>&1 || true
 done
 for ((run = 1; run <= runs; run++)); do
     echo "run $run of $runs" >&2
     for i in 0 1 2; do
         measure "$i"
+    done
+done
+
+# One count of program i's instructions under callgrind; appends it to its file. What is
+# counted: every instruction of the program's process, in all its threads, from the first
+# one of its dynamic loader after exec until the program first hands a window's image to the
+# X server (the entry to xcb_shm_put_image or xcb_put_image, through which Qt sends its
+# painted backing store), where callgrind writes its first dump (the file's part 1). Helper
+# processes it starts (D-Bus's autolaunch) are profiled apart and left out, and so is the
+# X server's own work. first_frame ends the program once it sees the painted window, so
+# whatever runs after that lands in later parts or none. The count does not drift with the
+# machine's load; it varies by a few thousandths at most from count to count (the spread
+# column shows it): the same calls of the string functions cost more or less, most likely as
+# the threads interleave differently and so leave the strings at other addresses.
+count_instructions()
+{
+    local i=$1 run=$2 part
+    local out=$state/callgrind.${names[$i]}.$run
+    if ! "$first_frame" --idle 0 --timeout 600 -- valgrind -q --tool=callgrind \
+        --callgrind-out-file="$out.%p" --dump-before=xcb_shm_put_image \
+        --dump-before=xcb_put_image "${commands[$i]}" >/dev/null 2>&1; then
+        echo "  ${names[$i]}: no painted frame under callgrind in this count" >&2
+        return 0
+    fi
+    for part in "$out".*.1; do
+        [[ -f $part ]] || continue
+        awk '/^desc: Trigger: --dump-before/ { dumped = 1 }
+             dumped && /^totals:/ { print $2; exit }' "$part" >>"$state/${names[$i]}.instructions"
+        return 0
+    done
+    echo "  ${names[$i]}: callgrind wrote no count up to the first frame" >&2
+}
+
+for ((count = 1; count <= counts; count++)); do
+    echo "count $count of $counts under callgrind" >&2
+    for i in 0 1 2; do
+        count_instructions "$i" "$count"
     done
 done
 
@@ -91,6 +127,14 @@ for name in "${names[@]}"; do
     done
     med[$name,count]=$(wc -l <"$state/$name")
     med[$name,wakeups]=$(cut -d' ' -f4 "$state/$name" | sort -g | tail -n 1)
+    counted=$state/$name.instructions
+    [[ -f $counted ]] || touch "$counted"
+    med[$name,instructions]=$(median <"$counted")
+    med[$name,counts]=$(wc -l <"$counted")
+    # From the fewest to the most instructions counted, as a share of the median.
+    med[$name,spread]=$(sort -g "$counted" | awk -v median="${med[$name,instructions]}" '
+        NR == 1 { least = $1 } { most = $1 }
+        END { if (NR > 0 && median > 0) printf "%.2f", 100 * (most - least) / median; else print "-" }')
 done
 
 echo
@@ -103,19 +147,30 @@ for name in "${names[@]}"; do
         "${med[$name,4]}"
 done
 
+echo
+echo "Instructions from exec to the first frame under callgrind, medians of $counts counts each:"
+printf '%-12s %6s %18s %12s\n' program counts "instructions (M)" "spread (%)"
+for name in "${names[@]}"; do
+    printf '%-12s %6s %18s %12s\n' "$name" "${med[$name,counts]}" \
+        "$(awk -v n="${med[$name,instructions]}" \
+            'BEGIN { if (n + 0 > 0) printf "%.2f", n / 1e6; else print "-" }')" \
+        "${med[$name,spread]}"
+done
+
 ratio()
 {
     awk "BEGIN { if ($2 > 0) printf \"%.2f\", $1 / $2; else print \"-\" }"
 }
 echo
-printf '%-18s %14s %16s %12s\n' ratio mapped painted RSS
+printf '%-18s %14s %16s %12s %14s\n' ratio mapped painted RSS instructions
 for other in floor speedcrunch; do
     label=gekalka/$other
     [[ $other == speedcrunch ]] && label=gekalka/peer
-    printf '%-18s %14s %16s %12s\n' "$label" \
+    printf '%-18s %14s %16s %12s %14s\n' "$label" \
         "$(ratio "${med[gekalka,1]}" "${med[$other,1]}")" \
         "$(ratio "${med[gekalka,2]}" "${med[$other,2]}")" \
-        "$(ratio "${med[gekalka,3]}" "${med[$other,3]}")"
+        "$(ratio "${med[gekalka,3]}" "${med[$other,3]}")" \
+        "$(ratio "${med[gekalka,instructions]}" "${med[$other,instructions]}")"
 done
 
 # The targets, for the reader; the script never fails on them.

@@ -20,7 +20,7 @@ packages=(
     fonts-wine                                      # Tahoma with Cyrillic
     qt6-translations-l10n                           # Qt's own texts in Russian (context menus)
     libgtest-dev                                    # the logic tests
-    libbenchmark-dev libx11-dev                     # the benchmarks and bench/startup.sh
+    libbenchmark-dev libx11-dev libxdamage-dev      # the benchmarks and bench/startup.sh
     libgmp-dev libgmpxx4ldbl                        # the exact reference of the tests
     xvfb xauth openbox xdotool x11-utils xclip      # the end-to-end tests on a real X server
     fluxbox wmctrl                                  # a second window manager, and its requests
