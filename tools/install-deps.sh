@@ -35,9 +35,14 @@ if [[ -n $foreign ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreig
     missing_architecture=1
 fi
 missing=()
+# A package installed for two architectures answers once for each: a bare name wants the
+# machine's own architecture (or "all"), a name with ":arch" that one.
+native=$(dpkg --print-architecture)
 for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ $status == "install ok installed" ]] || missing+=("$package")
+    wanted="($native|all)"
+    [[ $package == *:* ]] && wanted=${package#*:}
+    status=$(dpkg-query -W -f='${Status} ${Architecture}\n' "$package" 2>/dev/null || true)
+    grep -qE "^install ok installed $wanted\$" <<<"$status" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 && -z ${missing_architecture:-} ]] && exit 0
 
