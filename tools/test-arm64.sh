@@ -19,7 +19,8 @@ file build-arm64/gekalka | grep -q "ARM aarch64" || { echo "FAIL: build-arm64/ge
 # Everything runs a good deal slower under emulation: the window checks wait longer.
 export GEKALKA_E2E_PATIENCE=3
 ctest --test-dir build-arm64 --output-on-failure -j2 -L logic
-ctest --test-dir build-arm64 --output-on-failure -R '^e2e_window$'
+# Verbose, so that the log shows the three results the arm64 window computed.
+ctest --test-dir build-arm64 --verbose -R '^e2e_window$'
 
 (cd build-arm64 && cpack -G DEB >/dev/null)
 deb=$(ls build-arm64/gekalka_*_arm64.deb)
