@@ -30,7 +30,8 @@ public:
 
     bool take(std::string_view s)
     {
-        if (s.empty() || m_text.substr(m_pos, s.size()) != s)
+        // The first byte decides most cases without a comparison of the whole.
+        if (s.empty() || atEnd() || m_text[m_pos] != s[0] || m_text.substr(m_pos, s.size()) != s)
             return false;
         m_pos += s.size();
         return true;

@@ -99,6 +99,8 @@ Extended ScaleByPowerOfTen(Extended value, std::int32_t p)
         if (value.isZero() || !value.isFinite())
             return value;
     }
+    if (n < 32) // the usual case: one step
+        return apply(value, kUnits[n], multiply);
     value = apply(value, kUnits[n % 32], multiply);
     if (const std::int64_t m = (n / 32) % 16; m != 0)
         value = apply(value, kThirtyTwos[m], multiply);
