@@ -31,7 +31,7 @@ qint64 untilDialog(const std::function<void()>& action)
     qint64 shown = -1;
     QTimer poll;
     poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             if (shown < 0)
                 shown = clock.elapsed();
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     prepareApplication(application);
     const bool wholeMessage = argc > 1 && QString(argv[1]) == "--whole-message";
     // Only a hang fails: a minute is far beyond any plausible time.
-    QTimer::singleShot(60000, [] {
+    QTimer::singleShot(60000, &application, [] {
         std::fprintf(stderr, "no result within a minute: the window hangs\n");
         std::_Exit(1);
     });

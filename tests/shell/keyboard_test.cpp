@@ -65,8 +65,8 @@ void KeyboardTest::pickFirstTariff()
 // Types each character of text as a key press that produces it.
 void typeCharacters(QWidget* widget, const QString& text)
 {
-    for (const uint character : text.toUcs4()) {
-        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+    for (const char32_t character : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
         Qt::Key key = Qt::Key_unknown;
         if (character == 0x1B)
             key = Qt::Key_Escape;

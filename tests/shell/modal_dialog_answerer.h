@@ -33,7 +33,7 @@ public:
     explicit ModalDialogAnswerer(Answer answer) : m_answer(std::move(answer))
     {
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
         m_timer.start();
     }
 
