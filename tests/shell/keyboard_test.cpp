@@ -381,8 +381,10 @@ void KeyboardTest::escapeDoesNothing()
     for (const char* name : {"edt1", "edt3", "edt5", "btn1", "btn2", "cbb1", "cbb2"}) {
         QWidget* widget = control(*m_form, name);
         widget->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(focused(), Qt::Key_Escape);
-        QCOMPARE(focused(), widget->focusProxy() ? widget->focusProxy() : focused());
+        QWidget* const holder = widget->focusProxy() ? widget->focusProxy() : widget;
+        QCOMPARE(focused(), holder);
+        QTest::keyClick(holder, Qt::Key_Escape);
+        QCOMPARE(focused(), holder); // Escape leaves the focus where it was
         QVERIFY(m_form->isVisible());
     }
     QCOMPARE(edit(*m_form, "edt5")->text(), QString("5"));

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 const QColor kSkyBlue(166, 202, 240);
@@ -474,12 +476,17 @@ void MainWindowTest::separatorFollowsRegionalFormat()
 {
     // A conversion failure would open the error box: answered, so the test fails at once.
     ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
-    const QByteArray saved = qgetenv("LC_ALL");
+    // The regional format the test started under, unset where LC_ALL was unset.
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet("LC_ALL") ? std::optional(qgetenv("LC_ALL")) : std::nullopt;
     // The month's total under a regional format. The entry fields take no point from the
     // keyboard, so the entries arrive as pasted text.
-    const auto totalUnder = [this](const QByteArray& locale, const char* consumption,
-                                   const char* area) {
-        qputenv("LC_ALL", locale);
+    const auto totalUnder = [this](const std::optional<QByteArray>& locale,
+                                   const char* consumption, const char* area) {
+        if (locale)
+            qputenv("LC_ALL", *locale);
+        else
+            qunsetenv("LC_ALL");
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(m_form.get(), &change);
         edit(*m_form, "edt1")->setText(consumption);
