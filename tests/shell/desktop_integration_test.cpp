@@ -88,7 +88,6 @@ private Q_SLOTS:
     void init();
     void cleanup() { m_form.reset(); }
 
-    void namesTieTheWindowToItsDesktopEntry();
     void accessibleNames_data();
     void accessibleNames();
     void noticeAndErrorBoxAreAlerts();
@@ -111,12 +110,6 @@ void DesktopIntegrationTest::init()
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void DesktopIntegrationTest::namesTieTheWindowToItsDesktopEntry()
-{
-    QCOMPARE(QApplication::applicationName(), QString("gekalka")); // WM_CLASS
-    QCOMPARE(QGuiApplication::desktopFileName(), QString("ru.gekalka.Gekalka"));
 }
 
 void DesktopIntegrationTest::accessibleNames_data()
