@@ -72,7 +72,7 @@ private Q_SLOTS:
 
 private:
     QLineEdit* field(const char* name) const;
-    void calculateExampleOne();
+    void calculate208_14Over54_9At2238();
 
     std::unique_ptr<TForm1> m_form;
 };
@@ -91,7 +91,7 @@ QLineEdit* HostileInputTest::field(const char* name) const
     return edit(*m_form, name);
 }
 
-void HostileInputTest::calculateExampleOne()
+void HostileInputTest::calculate208_14Over54_9At2238()
 {
     QVERIFY(pasteInto(field("edt1"), "208,14"));
     QVERIFY(pasteInto(field("edt2"), "54,9"));
@@ -104,7 +104,7 @@ void HostileInputTest::calculateExampleOne()
 
 void HostileInputTest::pastedMegabyteGivesAShortErrorBoxAtOnce()
 {
-    calculateExampleOne();
+    calculate208_14Over54_9At2238();
     const QString document = pastedDocument();
     QVERIFY(pasteInto(field("edt1"), document));
     QCOMPARE(field("edt1")->text(), document);
@@ -140,7 +140,7 @@ void HostileInputTest::pastedMegabyteGivesAShortErrorBoxAtOnce()
     QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
     QCOMPARE(QApplication::focusWidget(), calculate);
     field("edt5")->clear();
-    calculateExampleOne();
+    calculate208_14Over54_9At2238();
 }
 
 void HostileInputTest::pastedTextIsQuotedVerbatim_data()
@@ -163,7 +163,7 @@ void HostileInputTest::pastedTextIsQuotedVerbatim()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    calculateExampleOne();
+    calculate208_14Over54_9At2238();
     QVERIFY(pasteInto(field(name.toLatin1()), text));
     QCOMPARE(field(name.toLatin1())->text(), text);
 
@@ -263,7 +263,7 @@ void HostileInputTest::charactersOutsideTheCodePageInEveryField()
     QFETCH(QString, name);
     QFETCH(bool, takesPaste);
     QFETCH(QString, box);
-    calculateExampleOne();
+    calculate208_14Over54_9At2238();
     QLineEdit* target = field(name.toLatin1());
     const QString before = target->text();
     QCOMPARE(pasteInto(target, kForeign), takesPaste);
