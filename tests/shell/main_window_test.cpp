@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <optional>
@@ -28,6 +29,7 @@ private Q_SLOTS:
 
     void startsAsDesigned();
     void waitsWithoutTimedWork();
+    void leavesTheApplicationFontAsItWas();
     void controlsAtTheirPlaces_data();
     void controlsAtTheirPlaces();
     void labelsMeasureTheirCaptions_data();
@@ -121,6 +123,19 @@ void MainWindowTest::waitsWithoutTimedWork()
     QTest::qWait(200); // the first paint and whatever start-up leaves queued
     TimerEventCounter timers;
     QCOMPARE(timers.over(std::chrono::milliseconds(1500)), 0);
+}
+
+// The window's font stands in for the application's while the controls are made; the
+// notice, the error box and other windows keep the desktop's.
+void MainWindowTest::leavesTheApplicationFontAsItWas()
+{
+    const QFont saved = QGuiApplication::font();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setFont(saved); });
+    QFont desktops(QStringLiteral("DejaVu Sans"));
+    desktops.setPixelSize(13);
+    QGuiApplication::setFont(desktops);
+    const TForm1 another;
+    QCOMPARE(QGuiApplication::font(), desktops);
 }
 
 void MainWindowTest::controlsAtTheirPlaces_data()
