@@ -24,7 +24,7 @@ weston --backend=headless-backend.so --socket=$socket --xwayland --idle-time=0 \
     --log="$log" &
 weston=$!
 pid=""
-trap 'kill $pid $weston 2>/dev/null; wait $pid $weston 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'kill $pid $weston 2>/dev/null || true; wait $pid $weston 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 wait_for grep -q "xserver listening on display" "$log" || fail "weston started no Xwayland"
 display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
 

@@ -46,7 +46,7 @@ fluxbox) HOME=$XDG_RUNTIME_DIR fluxbox >/dev/null 2>&1 & ;; # it writes its sett
 esac
 wm=$!
 pid=""
-trap 'kill $wm $pid 2>/dev/null; wait $wm $pid 2>/dev/null; rm -rf "$session"' EXIT
+trap 'kill $wm $pid 2>/dev/null || true; wait $wm $pid 2>/dev/null || true; rm -rf "$session"' EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 wait_for wm_running || fail "$wm_name did not start"
 
