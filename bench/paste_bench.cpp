@@ -6,6 +6,7 @@
 //                    what the error box shortens it to avoid
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "tests/shell/form_controls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,7 +32,7 @@ qint64 untilDialog(const std::function<void()>& action)
     qint64 shown = -1;
     QTimer poll;
     poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             if (shown < 0)
                 shown = clock.elapsed();
@@ -47,12 +48,11 @@ qint64 untilDialog(const std::function<void()>& action)
 void paste(QLineEdit* field, const QString& text)
 {
     QApplication::clipboard()->setText(text);
-    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith("&Paste")) {
-            field->selectAll();
-            action->trigger();
-        }
+    field->selectAll();
+    if (!pasteFromMenu(*field)) {
+        std::fprintf(stderr, "%s offers no Paste\n", qPrintable(field->objectName()));
+        std::exit(1);
+    }
 }
 
 } // namespace
@@ -63,15 +63,13 @@ int main(int argc, char** argv)
     prepareApplication(application);
     const bool wholeMessage = argc > 1 && QString(argv[1]) == "--whole-message";
     // Only a hang fails: a minute is far beyond any plausible time.
-    QTimer::singleShot(60000, [] {
+    QTimer::singleShot(60000, &application, [] {
         std::fprintf(stderr, "no result within a minute: the window hangs\n");
         std::_Exit(1);
     });
 
     TForm1 form;
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
+    if (!showActive(form))
         return 1;
     auto* consumption = form.findChild<QLineEdit*>("edt1");
     const QString line = "Показания счётчика за январь: 208,14 Гкал; площадь 54,9 м²; ";

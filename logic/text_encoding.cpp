@@ -25,7 +25,7 @@ std::optional<unsigned char> toWindows1251(char32_t character)
     if (character >= 0x0410 && character <= 0x044F)
         return static_cast<unsigned char>(0xC0 + (character - 0x0410));
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-        if (kUpperHalf[i] == character && character != 0)
+        if (kUpperHalf[i] == character) // never 0: character is 0x80 or above
             return static_cast<unsigned char>(0x80 + i);
     }
     return std::nullopt;

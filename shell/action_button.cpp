@@ -21,15 +21,7 @@ void ActionButton::keyPressEvent(QKeyEvent* event)
         else
             click();
         return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextChild();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
+    default: // the arrow keys too: Qt's buttons move the focus along the tab order with them
         QPushButton::keyPressEvent(event);
     }
 }

@@ -1,7 +1,7 @@
 // A push button as the keyboard meets it: Enter without Shift, Ctrl or Alt clicks it when it
-// has the focus, and the arrow keys move the focus along the tab order. It is drawn over its
-// whole rectangle: the classic bevel up to its edges, or, while it has the focus, the default
-// button's frame along them and the bevel inside.
+// has the focus; the arrow keys move the focus along the tab order, as on any Qt button. It is
+// drawn over its whole rectangle: the "Windows" style's bevel up to its edges, or, while it has
+// the focus, the default button's frame along them and the bevel inside.
 #pragma once
 
 #include <QPushButton>

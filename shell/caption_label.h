@@ -11,8 +11,8 @@ public:
 
     // Sets the caption and fits the label to it.
     void setCaption(const QString& caption);
-    // Width: the caption's advance; height: the font's classic line height, with the text's
-    // baseline where that line puts it.
+    // Width: the caption's advance; height: the font's line height by its Windows ascent
+    // and descent, with the text's baseline where that line puts it.
     void fitToCaption();
 
 protected:

@@ -35,11 +35,13 @@ void EntryEdit::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     QString admitted;
-    for (const uint character : event->commitString().toUcs4()) {
-        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier,
-                        QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
+    const QPointer<EntryEdit> self(this);
+    for (const char32_t character : event->commitString().toUcs4()) {
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&character, 1));
         int key = typedCharacter(typed).value_or(0);
-        m_keyPress(key);
+        m_keyPress(key); // may show a notice or move the focus
+        if (!self)
+            return;
         if (key != 0)
             admitted += typed.text();
     }

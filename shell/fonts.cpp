@@ -15,14 +15,14 @@ bool knowsTahoma()
 
 } // namespace
 
-bool ensureTahoma(const QString& wineFonts)
+void ensureTahoma(const QString& wineFonts)
 {
     if (knowsTahoma())
-        return true;
+        return;
     for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
         QFontDatabase::addApplicationFont(wineFonts + u'/' + QLatin1String(file));
     if (knowsTahoma())
-        return true;
+        return;
     // The substitute's wider letters push captions under the fields; say why, once.
     static bool told = false;
     if (!std::exchange(told, true))
@@ -30,5 +30,4 @@ bool ensureTahoma(const QString& wineFonts)
                    "whose wider letters crowd its captions; the package fonts-wine provides "
                    "Tahoma.\n",
                    stderr);
-    return false;
 }

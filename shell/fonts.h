@@ -5,6 +5,5 @@
 
 // Registers the Tahoma of the Wine fonts package, looked for in wineFonts, when fontconfig
 // has no Tahoma of its own; without either, fontconfig's substitute is used and standard
-// error says once which face is missing and which package provides it. Returns whether a
-// Tahoma is available.
-bool ensureTahoma(const QString& wineFonts = QStringLiteral("/usr/share/wine/fonts"));
+// error says once which face is missing and which package provides it.
+void ensureTahoma(const QString& wineFonts = QStringLiteral("/usr/share/wine/fonts"));

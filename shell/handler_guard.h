@@ -10,7 +10,8 @@
 #include <new>
 
 // A failure ends the handler where it arose and is shown in the error box; what the handler
-// wrote before it stays. EAbort ends it silently.
+// wrote before it stays. EAbort ends it silently. Every failure text is UTF-8: the program's
+// own messages are, and those of the standard library are plain ASCII.
 template <typename Handler> void runHandler(QWidget* window, Handler&& handler) noexcept
 {
     try {
@@ -22,7 +23,7 @@ template <typename Handler> void runHandler(QWidget* window, Handler&& handler) 
         } catch (const std::bad_alloc&) {
             ShowError(window, QStringLiteral("Out of memory"));
         } catch (const std::exception& failure) {
-            ShowError(window, QString::fromLocal8Bit(failure.what()));
+            ShowError(window, QString::fromUtf8(failure.what()));
         }
     } catch (...) {
         // Showing the failure failed too (memory is gone); keep the program running.

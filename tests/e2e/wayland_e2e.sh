@@ -24,7 +24,7 @@ weston --backend=headless-backend.so --socket=$socket --xwayland --idle-time=0 \
     --log="$log" &
 weston=$!
 pid=""
-trap 'kill $pid $weston 2>/dev/null || true' EXIT
+trap 'kill $pid $weston 2>/dev/null || true; wait $pid $weston 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 wait_for grep -q "xserver listening on display" "$log" || fail "weston started no Xwayland"
 display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
 
@@ -40,9 +40,12 @@ WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 "$app" 2>"$XDG_RUNTIME_DIR/app.log" &
 pid=$!
 wait_for grep -q 'xdg_toplevel@[0-9]*\.set_title("Гекалка")' "$XDG_RUNTIME_DIR/app.log" ||
     fail "with no X display the window was not mapped on Wayland"
+# The compositor ties the window to the desktop entry (its icon, its name) by the app id.
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("ru.gekalka.Gekalka")' "$XDG_RUNTIME_DIR/app.log" ||
+    fail "the Wayland window has not the desktop entry's name as its app id"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "with no X display the program ended by itself"
-echo "ok: with no X display the window is a Wayland toplevel"
+echo "ok: with no X display the window is a Wayland toplevel with the desktop entry's app id"
 kill "$pid" && wait "$pid" 2>/dev/null || true
 
 # The headless compositor has no seat, and Qt's Wayland text input crashes on a key event

@@ -13,7 +13,10 @@ if [[ -z ${GEKALKA_E2E_DISPLAY:-} ]]; then
         "$0" "$@"
 fi
 
-log=$(mktemp)
+# The session's own folder, its runtime folder too, gone when the check ends.
+session=$(mktemp -d)
+trap 'rm -rf "$session"' EXIT
+log=$session/log
 shot=${TMPDIR:-/tmp}/gekalka-e2e-failure.png
 fail() {
     echo "FAIL: $*" >&2
@@ -26,7 +29,7 @@ fail() {
 }
 source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
-export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$session
 # A program built for another processor runs under its emulator (GEKALKA_E2E_EMULATOR, as
 # "qemu-aarch64 -L /"), through a starter that stands in for it everywhere below.
 if [[ -n ${GEKALKA_E2E_EMULATOR:-} ]]; then
@@ -43,7 +46,7 @@ fluxbox) HOME=$XDG_RUNTIME_DIR fluxbox >/dev/null 2>&1 & ;; # it writes its sett
 esac
 wm=$!
 pid=""
-trap 'kill $wm $pid 2>/dev/null || true' EXIT
+trap 'kill $wm $pid 2>/dev/null || true; wait $wm $pid 2>/dev/null || true; rm -rf "$session"' EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 wait_for wm_running || fail "$wm_name did not start"
 

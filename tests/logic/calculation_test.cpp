@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Example {
+struct Payment {
     const char* consumption;
     const char* area;
     const char* tariff;
@@ -19,7 +19,7 @@ struct Example {
     const char* total;
 };
 
-const Example kExamples[] = {
+const Payment kPayments[] = {
     {"208,14", "54,9", "2238", "0,0291954216461875", "1,60282864837569", "3587,1305150648"},
     {"178,01", "54,9", "2136", "0,0249691409975874", "1,37080584076755", "2928,04127587948"},
     {"144,89", "54,9", "2238", "0,0203234584525613", "1,11575786904562", "2497,06611092409"},
@@ -33,11 +33,24 @@ const Example kExamples[] = {
     {"1", "1", "1", "0,000140268192784604", "0,000140268192784604", "0,000140268192784604"},
 };
 
-class WorkedExample : public testing::TestWithParam<Example> {};
-
-TEST_P(WorkedExample, ShowsEveryDigit)
+// A row's name is its entries: "208_14__54_9__2238", with "m" for a minus and "s" for a space.
+std::string entriesName(const testing::TestParamInfo<Payment>& info)
 {
-    const Example& row = GetParam();
+    std::string name;
+    for (const char* entry : {info.param.consumption, info.param.area, info.param.tariff}) {
+        if (!name.empty())
+            name += "__";
+        for (const char* c = entry; *c; ++c)
+            name += *c == ',' ? "_" : *c == '-' ? "m" : *c == ' ' ? "s" : std::string(1, *c);
+    }
+    return name;
+}
+
+class PaymentRow : public testing::TestWithParam<Payment> {};
+
+TEST_P(PaymentRow, ShowsEveryDigit)
+{
+    const Payment& row = GetParam();
     FakeWindow window;
     window.texts = {
         {Control::edt1, row.consumption}, {Control::edt2, row.area}, {Control::cbb2, row.tariff}};
@@ -52,7 +65,7 @@ TEST_P(WorkedExample, ShowsEveryDigit)
     EXPECT_EQ(window.text(Control::edt2), row.area);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WorkedExample, testing::ValuesIn(kExamples));
+INSTANTIATE_TEST_SUITE_P(Entries, PaymentRow, testing::ValuesIn(kPayments), entriesName);
 
 TEST(Calculation, StoresTheDoublesItShows)
 {

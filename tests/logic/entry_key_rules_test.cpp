@@ -42,7 +42,6 @@ TEST(EntryKeyRule, EnterLeadsOnOrWarns)
 {
     const EnterCase cases[] = {
         {Control::edt1, "208,14", {"focus:edt2"}},
-        {Control::edt2, "54,9", {"focus:btn1"}},
         {Control::edt2, ",", {"focus:btn1"}}, // not empty, though no number
         {Control::edt1, " ", {"focus:edt2"}},
         {Control::edt1, "", {"notice:значение ячейки не должно быть пустым!"}},

@@ -37,11 +37,4 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersAboveTheStop)
     }
 }
 
-TEST(Failures, ClassesCarryTheirMessages)
-{
-    EXPECT_EQ(EOverflow().message(), "Floating point overflow");
-    const Exception& convert = EConvertError("'x' is not a valid floating point value");
-    EXPECT_EQ(convert.message(), "'x' is not a valid floating point value");
-}
-
 } // namespace

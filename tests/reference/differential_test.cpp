@@ -361,13 +361,13 @@ testing::AssertionResult calculatesAsTheReference(const std::string& consumption
 }
 
 // The reference itself, on the figures the calculator is known to show.
-TEST(ExactReference, GivesTheWorkedExamples)
+TEST(ExactReference, GivesTheKnownFigures)
 {
-    struct Example {
+    struct Figures {
         const char* entries[3];
         std::vector<std::string> fields;
     };
-    const Example examples[] = {
+    const Figures known[] = {
         {{"208,14", "54,9", "2238"}, {"0,0291954216461875", "1,60282864837569", "3587,1305150648"}},
         {{"178,01", "54,9", "2136"},
          {"0,0249691409975874", "1,37080584076755", "2928,04127587948"}},
@@ -377,9 +377,9 @@ TEST(ExactReference, GivesTheWorkedExamples)
          {"0,0326067440947091", "2,81396201537339", "6297,64699040565"}},
         {{"0,0", "54,9", "2238"}, {"0", "0", "0"}},
     };
-    for (const Example& example : examples) {
-        const auto& [consumption, area, tariff] = example.entries;
-        EXPECT_EQ(exact::calculate(consumption, area, tariff, ",").fields, example.fields);
+    for (const Figures& figures : known) {
+        const auto& [consumption, area, tariff] = figures.entries;
+        EXPECT_EQ(exact::calculate(consumption, area, tariff, ",").fields, figures.fields);
     }
     EXPECT_EQ(exact::formatGeneral(exact::fromDouble(100000000000000.5), ","), "100000000000001");
     EXPECT_EQ(exact::formatGeneral(exact::fromDouble(1.234567890123075), ","), "1,23456789012308");

@@ -88,7 +88,9 @@ struct CalculationResult {
 CalculationResult calculate(std::string_view consumption, std::string_view area,
                             std::string_view tariff, std::string_view separator);
 
-// For messages: the exact value as a decimal text, e.g. "0.5" or "-3 × 2^-16445".
+// For messages: the exact value as an odd hexadecimal numerator, an odd decimal denominator
+// where it has one, and a power of two: 0.5 gives "0x1p-1", -3 × 2^-16445 "-0x3p-16445",
+// 0.1 "0x1/5p-1".
 std::string describe(const Number& number);
 
 } // namespace exact

@@ -1,9 +1,9 @@
 // The caret of the focused field: steady in an idle window, blinking while the user works,
 // steady and shown again once they leave it alone.
-#include "form_controls.h"
 #include "shell/caret_blinking.h"
 #include "shell/main_window.h"
 #include "timer_event_counter.h"
+#include "window_test.h"
 
 #include <QStyleHints>
 #include <QtTest>
@@ -35,11 +35,12 @@ bool caretShown(QLineEdit* field)
 
 } // namespace
 
-class CaretBlinkingTest : public QObject {
+class CaretBlinkingTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
+    void init() {} // the window comes in startBlinking, after the blinking under test
     void cleanup();
 
     void steadyInAnIdleWindow();
@@ -52,7 +53,6 @@ private:
     void startBlinking();
 
     int m_desktopFlashTime = 0;
-    std::unique_ptr<TForm1> m_form;
     std::unique_ptr<CaretBlinking> m_blinking;
 };
 
@@ -65,14 +65,13 @@ void CaretBlinkingTest::initTestCase()
 void CaretBlinkingTest::startBlinking()
 {
     m_blinking = std::make_unique<CaretBlinking>(nullptr, kTimeout);
-    m_form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*m_form));
+    QVERIFY(openWindow());
     QCOMPARE(QApplication::focusWidget(), field());
 }
 
 void CaretBlinkingTest::cleanup()
 {
-    m_form.reset();
+    closeWindow();
     m_blinking.reset();
     QGuiApplication::styleHints()->setCursorFlashTime(m_desktopFlashTime);
 }

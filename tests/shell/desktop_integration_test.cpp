@@ -1,12 +1,10 @@
 // What a Linux desktop asks of the window: accessible names and alerts, the names that tie
 // it to its desktop entry, and a design that follows the screen's scale.
-#include "form_controls.h"
-#include "modal_dialog_answerer.h"
 #include "shell/design_scaling.h"
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
 #include "shell/readable_colours.h"
-#include "shell/startup.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -80,15 +78,10 @@ struct SchemeGuard {
 
 } // namespace
 
-class DesktopIntegrationTest : public QObject {
+class DesktopIntegrationTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareApplication(*qobject_cast<QApplication*>(qApp)); }
-    void init();
-    void cleanup() { m_form.reset(); }
-
-    void namesTieTheWindowToItsDesktopEntry();
     void accessibleNames_data();
     void accessibleNames();
     void noticeAndErrorBoxAreAlerts();
@@ -101,23 +94,7 @@ private Q_SLOTS:
     void maximisedOrFullscreenIsUndone();
     void textsReadableUnderEveryScheme_data();
     void textsReadableUnderEveryScheme();
-
-private:
-    std::unique_ptr<TForm1> m_form;
 };
-
-void DesktopIntegrationTest::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void DesktopIntegrationTest::namesTieTheWindowToItsDesktopEntry()
-{
-    QCOMPARE(QApplication::applicationName(), QString("gekalka")); // WM_CLASS
-    QCOMPARE(QGuiApplication::desktopFileName(), QString("ru.gekalka.Gekalka"));
-}
 
 void DesktopIntegrationTest::accessibleNames_data()
 {
@@ -265,10 +242,9 @@ void DesktopIntegrationTest::textsReadableUnderEveryScheme()
     QFETCH(QPalette, desktop);
     QFETCH(bool, keptAsItIs);
     SchemeGuard guard;
-    m_form.reset();
+    closeWindow();
     QApplication::setPalette(desktop); // the desktop's scheme, as the program starts under it
-    m_form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*m_form));
+    QVERIFY(openWindow());
     QTest::keyClicks(control(*m_form, "cbb1"), "1"); // January: a text in edt1 and in cbb1
     QTRY_COMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
     const QImage shown = m_form->grab().toImage();

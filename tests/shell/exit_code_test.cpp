@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &form, [&] {
             if (!QTest::qWaitForWindowExposed(&form))
                 std::_Exit(4);
-            QObject::connect(&app, &QGuiApplication::lastWindowClosed,
+            QObject::connect(&app, &QGuiApplication::lastWindowClosed, &form,
                              [&] { closedVisibly = !form.isVisible(); });
             if (byButton)
                 QTest::mouseClick(form.findChild<QPushButton*>("btn2"), Qt::LeftButton);

@@ -1,5 +1,5 @@
-// Finding the main window's controls by their names, as the tests address them, and a
-// field's Paste; bringing the window up as the user meets it.
+// Finding the main window's controls by their names, as the tests address them, and pasting
+// through a field's Paste; bringing the window up as the user meets it.
 #pragma once
 
 #include <QKeySequence>
@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 template <typename T = QWidget> T* control(const QWidget& form, const char* name)
 {
@@ -31,6 +33,18 @@ inline QAction* pasteAction(const QMenu& menu)
         if (action->text().endsWith(shortcut))
             return action;
     return nullptr;
+}
+
+// Pastes the clipboard into a field through Paste of its context menu, as the user does,
+// over the field's selection; false when the menu offers no Paste.
+inline bool pasteFromMenu(QLineEdit& field)
+{
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QAction* paste = pasteAction(*menu);
+    if (!paste)
+        return false;
+    paste->trigger();
+    return true;
 }
 
 // Shows the window and makes it the active one, as the start-up does; whether it became so.

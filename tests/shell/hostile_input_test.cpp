@@ -1,11 +1,9 @@
 // What a careless or hostile user can put into the window: a pasted megabyte, printf
 // directives, characters outside the program's code page, very long numbers. Nothing of it
 // may crash, hang or garble the window, and the error box quotes what was entered.
-#include "form_controls.h"
-#include "modal_dialog_answerer.h"
 #include "shell/main_window.h"
 #include "shell/selector_combo_box.h"
-#include "shell/startup.h"
+#include "window_test.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -24,13 +22,8 @@ namespace {
 bool pasteInto(QLineEdit* field, const QString& text)
 {
     QApplication::clipboard()->setText(text);
-    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-    QAction* paste = pasteAction(*menu);
-    if (!paste)
-        return false;
     field->selectAll();
-    paste->trigger();
-    return true;
+    return pasteFromMenu(*field);
 }
 
 // Han characters, an emoji and a combining accent: none of them is in Windows-1251.
@@ -50,13 +43,10 @@ QString pastedDocument()
 
 } // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareApplication(*qobject_cast<QApplication*>(qApp)); }
-    void init();
-    void cleanup() { m_form.reset(); }
 
     void pastedMegabyteGivesAShortErrorBoxAtOnce();
     void pastedTextIsQuotedVerbatim_data();
@@ -72,16 +62,8 @@ private Q_SLOTS:
 
 private:
     QLineEdit* field(const char* name) const;
-    void calculateExampleOne();
-
-    std::unique_ptr<TForm1> m_form;
+    void calculate208_14Over54_9At2238();
 };
-
-void HostileInputTest::init()
-{
-    m_form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*m_form));
-}
 
 // An edit field, or the edit part of a combo box.
 QLineEdit* HostileInputTest::field(const char* name) const
@@ -91,20 +73,18 @@ QLineEdit* HostileInputTest::field(const char* name) const
     return edit(*m_form, name);
 }
 
-void HostileInputTest::calculateExampleOne()
+void HostileInputTest::calculate208_14Over54_9At2238()
 {
     QVERIFY(pasteInto(field("edt1"), "208,14"));
     QVERIFY(pasteInto(field("edt2"), "54,9"));
     QVERIFY(pasteInto(field("cbb2"), "2238"));
-    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QVERIFY(!unexpected.seen());
     QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
 }
 
 void HostileInputTest::pastedMegabyteGivesAShortErrorBoxAtOnce()
 {
-    calculateExampleOne();
+    calculate208_14Over54_9At2238();
     const QString document = pastedDocument();
     QVERIFY(pasteInto(field("edt1"), document));
     QCOMPARE(field("edt1")->text(), document);
@@ -115,7 +95,7 @@ void HostileInputTest::pastedMegabyteGivesAShortErrorBoxAtOnce()
     ModalDialogAnswerer answerer([&](QDialog* box) {
         untilTheBox = clock.elapsed();
         boxGeometry = box->frameGeometry();
-        ModalDialogAnswerer::pressKey(Qt::Key_Return)(box);
+        ModalDialogAnswerer::pressKey(Qt::Key_Return).act(box);
     });
     auto* calculate = control<QPushButton>(*m_form, "btn1");
     clock.start();
@@ -140,7 +120,7 @@ void HostileInputTest::pastedMegabyteGivesAShortErrorBoxAtOnce()
     QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
     QCOMPARE(QApplication::focusWidget(), calculate);
     field("edt5")->clear();
-    calculateExampleOne();
+    calculate208_14Over54_9At2238();
 }
 
 void HostileInputTest::pastedTextIsQuotedVerbatim_data()
@@ -163,7 +143,7 @@ void HostileInputTest::pastedTextIsQuotedVerbatim()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    calculateExampleOne();
+    calculate208_14Over54_9At2238();
     QVERIFY(pasteInto(field(name.toLatin1()), text));
     QCOMPARE(field(name.toLatin1())->text(), text);
 
@@ -223,10 +203,7 @@ void HostileInputTest::pasteKeepsTheFirstLine()
     auto* selector = qobject_cast<SelectorComboBox*>(focused);
     QSignalSpy changes(selector, &SelectorComboBox::changed);
     if (byMenu) {
-        std::unique_ptr<QMenu> menu(target->createStandardContextMenu());
-        QAction* paste = pasteAction(*menu);
-        QVERIFY(paste);
-        paste->trigger();
+        QVERIFY(pasteFromMenu(*target));
     } else {
         QTest::keyClick(focused, Qt::Key_Insert, Qt::ShiftModifier);
     }
@@ -238,9 +215,7 @@ void HostileInputTest::pasteKeepsTheFirstLine()
     // The area reads as it shows.
     QVERIFY(pasteInto(field("edt1"), "208,14"));
     QVERIFY(pasteInto(field("cbb2"), "2238"));
-    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QVERIFY2(!unexpected.seen(), qPrintable(unexpected.seen() ? unexpected.seen()->text : ""));
     QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
 }
 
@@ -263,7 +238,7 @@ void HostileInputTest::charactersOutsideTheCodePageInEveryField()
     QFETCH(QString, name);
     QFETCH(bool, takesPaste);
     QFETCH(QString, box);
-    calculateExampleOne();
+    calculate208_14Over54_9At2238();
     QLineEdit* target = field(name.toLatin1());
     const QString before = target->text();
     QCOMPARE(pasteInto(target, kForeign), takesPaste);

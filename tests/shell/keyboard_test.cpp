@@ -1,9 +1,7 @@
 // The whole calculation from the keyboard: the entry key rules, the Enter chain, the buttons'
 // keys and the window's focus rules, on real key events.
-#include "form_controls.h"
-#include "modal_dialog_answerer.h"
 #include "shell/main_window.h"
-#include "shell/startup.h"
+#include "window_test.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -12,13 +10,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareApplication(*qobject_cast<QApplication*>(qApp)); }
     void init();
-    void cleanup() { m_form.reset(); }
 
     void typedCharacters_data();
     void typedCharacters();
@@ -43,14 +39,11 @@ private Q_SLOTS:
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
     void pickFirstTariff();
-
-    std::unique_ptr<TForm1> m_form;
 };
 
 void KeyboardTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*m_form));
+    QVERIFY(openWindow());
     QCOMPARE(focused(), edit(*m_form, "edt1"));
 }
 
@@ -65,8 +58,8 @@ void KeyboardTest::pickFirstTariff()
 // Types each character of text as a key press that produces it.
 void typeCharacters(QWidget* widget, const QString& text)
 {
-    for (const uint character : text.toUcs4()) {
-        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+    for (const char32_t character : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
         Qt::Key key = Qt::Key_unknown;
         if (character == 0x1B)
             key = Qt::Key_Escape;
@@ -113,10 +106,8 @@ void KeyboardTest::typedCharacters()
     QFETCH(QString, text);
     QLineEdit* entry = edit(*m_form, field.toLatin1().constData());
     entry->setFocus(Qt::TabFocusReason);
-    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
     typeCharacters(entry, typed);
     QCOMPARE(entry->text(), text);
-    QVERIFY(!unexpected.seen());
 }
 
 void KeyboardTest::keysWithoutCharactersKeepTheirEffect()
@@ -158,10 +149,7 @@ void KeyboardTest::contextMenuPasteIsUnfiltered()
 {
     QApplication::clipboard()->setText("5a.7");
     QLineEdit* entry = edit(*m_form, "edt2");
-    std::unique_ptr<QMenu> menu(entry->createStandardContextMenu());
-    QAction* paste = pasteAction(*menu);
-    QVERIFY(paste);
-    paste->trigger();
+    QVERIFY(pasteFromMenu(*entry));
     QCOMPARE(entry->text(), QString("5a.7"));
 }
 
@@ -170,7 +158,6 @@ void KeyboardTest::enterLeadsThroughTheCalculation()
     pickFirstTariff();
     edit(*m_form, "edt1")->setFocus(Qt::TabFocusReason);
     edit(*m_form, "edt2")->setText("54,9");
-    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
 
     QTest::keyClicks(focused(), "208,14");
     QTest::keyClick(focused(), Qt::Key_Return);
@@ -194,7 +181,6 @@ void KeyboardTest::enterLeadsThroughTheCalculation()
     edit(*m_form, "edt5")->setText("my note");
     QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
-    QVERIFY(!unexpected.seen());
 }
 
 void KeyboardTest::enterInAnEmptyFieldWarns_data()
@@ -376,17 +362,17 @@ void KeyboardTest::enterAndEscapeCloseAnOpenList()
 
 void KeyboardTest::escapeDoesNothing()
 {
-    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
     edit(*m_form, "edt5")->setText("5");
     for (const char* name : {"edt1", "edt3", "edt5", "btn1", "btn2", "cbb1", "cbb2"}) {
         QWidget* widget = control(*m_form, name);
         widget->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(focused(), Qt::Key_Escape);
-        QCOMPARE(focused(), widget->focusProxy() ? widget->focusProxy() : focused());
+        QWidget* const holder = widget->focusProxy() ? widget->focusProxy() : widget;
+        QCOMPARE(focused(), holder);
+        QTest::keyClick(holder, Qt::Key_Escape);
+        QCOMPARE(focused(), holder); // Escape leaves the focus where it was
         QVERIFY(m_form->isVisible());
     }
     QCOMPARE(edit(*m_form, "edt5")->text(), QString("5"));
-    QVERIFY(!unexpected.seen());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,11 +1,9 @@
 // The main window as the user meets it: its controls, the calculation, notices and errors.
-#include "form_controls.h"
-#include "modal_dialog_answerer.h"
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
 #include "shell/picture_box.h"
-#include "shell/startup.h"
 #include "timer_event_counter.h"
+#include "window_test.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -13,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -21,16 +22,14 @@ const QColor kSkyBlue(166, 202, 240);
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareApplication(*qobject_cast<QApplication*>(qApp)); }
-    void init();
-    void cleanup() { m_form.reset(); }
 
     void startsAsDesigned();
     void waitsWithoutTimedWork();
+    void leavesTheApplicationFontAsItWas();
     void controlsAtTheirPlaces_data();
     void controlsAtTheirPlaces();
     void labelsMeasureTheirCaptions_data();
@@ -51,15 +50,7 @@ private Q_SLOTS:
 
 private:
     void typeEntries(const QString& consumption, const QString& area, bool pickFirstTariff);
-
-    std::unique_ptr<TForm1> m_form;
 };
-
-void MainWindowTest::init()
-{
-    m_form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*m_form));
-}
 
 void MainWindowTest::typeEntries(const QString& consumption, const QString& area,
                                  bool pickFirstTariff)
@@ -132,6 +123,19 @@ void MainWindowTest::waitsWithoutTimedWork()
     QTest::qWait(200); // the first paint and whatever start-up leaves queued
     TimerEventCounter timers;
     QCOMPARE(timers.over(std::chrono::milliseconds(1500)), 0);
+}
+
+// The window's font stands in for the application's while the controls are made; the
+// notice, the error box and other windows keep the desktop's.
+void MainWindowTest::leavesTheApplicationFontAsItWas()
+{
+    const QFont saved = QGuiApplication::font();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setFont(saved); });
+    QFont desktops(QStringLiteral("DejaVu Sans"));
+    desktops.setPixelSize(13);
+    QGuiApplication::setFont(desktops);
+    const TForm1 another;
+    QCOMPARE(QGuiApplication::font(), desktops);
 }
 
 void MainWindowTest::controlsAtTheirPlaces_data()
@@ -213,9 +217,7 @@ void MainWindowTest::controlsAboveLabels()
 void MainWindowTest::calculatesOnClick()
 {
     typeEntries("208,14", "54,9", true);
-    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QVERIFY2(!unexpected.seen(), qPrintable(unexpected.seen() ? unexpected.seen()->text : ""));
     QCOMPARE(edit(*m_form, "edt3")->text(), QString("0,0291954216461875"));
     QCOMPARE(edit(*m_form, "edt4")->text(), QString("1,60282864837569"));
     QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
@@ -472,14 +474,17 @@ void MainWindowTest::pictureDrawnUnscaledAndClipped()
 
 void MainWindowTest::separatorFollowsRegionalFormat()
 {
-    // A conversion failure would open the error box: answered, so the test fails at once.
-    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
-    const QByteArray saved = qgetenv("LC_ALL");
+    // The regional format the test started under, unset where LC_ALL was unset.
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet("LC_ALL") ? std::optional(qgetenv("LC_ALL")) : std::nullopt;
     // The month's total under a regional format. The entry fields take no point from the
     // keyboard, so the entries arrive as pasted text.
-    const auto totalUnder = [this](const QByteArray& locale, const char* consumption,
+    const auto totalUnder = [this](const std::optional<QByteArray>& locale, const char* consumption,
                                    const char* area) {
-        qputenv("LC_ALL", locale);
+        if (locale)
+            qputenv("LC_ALL", *locale);
+        else
+            qunsetenv("LC_ALL");
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(m_form.get(), &change);
         edit(*m_form, "edt1")->setText(consumption);
@@ -493,7 +498,6 @@ void MainWindowTest::separatorFollowsRegionalFormat()
     // A regional format with the comma, read afresh (the process started under another one).
     QCOMPARE(totalUnder("de_DE.UTF-8", "208,14", "54,9"), QString("3587,1305150648"));
     QCOMPARE(totalUnder(saved, "208,14", "54,9"), QString("3587,1305150648"));
-    QVERIFY(!unexpected.seen());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -3,6 +3,7 @@
 // under a fontconfig that knows none (see CMakeLists.txt).
 #include "shell/fonts.h"
 
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,13 +26,13 @@ void MissingFontTest::missingTahomaIsSaidOnce()
     std::fflush(stderr);
     const int savedError = dup(STDERR_FILENO);
     dup2(said.handle(), STDERR_FILENO);
-    const bool first = ensureTahoma(noWineFonts.path());
-    const bool second = ensureTahoma(noWineFonts.path());
+    ensureTahoma(noWineFonts.path());
+    ensureTahoma(noWineFonts.path());
     std::fflush(stderr);
     dup2(savedError, STDERR_FILENO);
     close(savedError);
 
-    QVERIFY(!first && !second);
+    QVERIFY(!QFontDatabase::families().contains("Tahoma", Qt::CaseInsensitive));
     said.seek(0);
     const QStringList lines = QString::fromUtf8(said.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);

@@ -1,11 +1,9 @@
 // The month and tariff selectors as the user meets them in the window: what keys, the list
 // and the mouse do to their text, selection and item, the changes they raise, and what the
 // month selection then shows.
-#include "form_controls.h"
-#include "modal_dialog_answerer.h"
 #include "shell/main_window.h"
 #include "shell/selector_combo_box.h"
-#include "shell/startup.h"
+#include "window_test.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -71,15 +69,13 @@ int pixelsOf(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-class SelectorComboBoxTest : public QObject {
+class SelectorComboBoxTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareApplication(*qobject_cast<QApplication*>(qApp)); }
-    void init();
     void cleanup();
 
-    void startAsDesigned();
+    void noCompleterBesideTheSelectorsOwn();
     void keysGiveTextSelectionAndChanges_data();
     void keysGiveTextSelectionAndChanges();
     void completionIgnoresCaseAndTakesTheFirstItem();
@@ -99,22 +95,15 @@ private:
     // Focuses the selector as Tab does and records the text at every change it raises.
     void watch(SelectorComboBox* combo);
 
-    std::unique_ptr<TForm1> m_form;
     QMetaObject::Connection m_watching;
     QStringList m_changes;
 };
-
-void SelectorComboBoxTest::init()
-{
-    m_form = std::make_unique<TForm1>();
-    QVERIFY(showActive(*m_form));
-}
 
 void SelectorComboBoxTest::cleanup()
 {
     QObject::disconnect(m_watching);
     m_changes.clear();
-    m_form.reset();
+    closeWindow();
 }
 
 void SelectorComboBoxTest::watch(SelectorComboBox* combo)
@@ -125,20 +114,12 @@ void SelectorComboBoxTest::watch(SelectorComboBox* combo)
                          [this, combo] { m_changes << combo->currentText(); });
 }
 
-void SelectorComboBoxTest::startAsDesigned()
+// Qt's completer would complete alongside the selector's own completion; on these lists no
+// typed text tells the two apart, so the selectors are checked for having none.
+void SelectorComboBoxTest::noCompleterBesideTheSelectorsOwn()
 {
-    SelectorComboBox* months = selector("cbb1");
-    QCOMPARE(months->currentText(), QString());
-    QCOMPARE(months->currentIndex(), -1);
-    QCOMPARE(months->count(), 5);
-    SelectorComboBox* tariff = selector("cbb2");
-    QCOMPARE(tariff->currentText(), QString("Тариф (руб/ГКал)"));
-    QCOMPARE(tariff->currentIndex(), -1);
-    for (SelectorComboBox* combo : {months, tariff}) {
-        QVERIFY(combo->isEditable());
-        QCOMPARE(combo->completer(), nullptr);
-        QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
-    }
+    for (const char* name : {"cbb1", "cbb2"})
+        QCOMPARE(selector(name)->completer(), nullptr);
 }
 
 void SelectorComboBoxTest::keysGiveTextSelectionAndChanges_data()

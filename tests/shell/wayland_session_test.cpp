@@ -1,44 +1,29 @@
 // The window on a Wayland compositor with no X display, on Qt's own Wayland platform: it
 // shows, calculates, and its notice and error box come up and close. Run by the Wayland
 // end-to-end check inside weston; elsewhere it is skipped.
-#include "form_controls.h"
-#include "modal_dialog_answerer.h"
 #include "shell/main_window.h"
-#include "shell/startup.h"
+#include "window_test.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
 
-class WaylandSessionTest : public QObject {
+class WaylandSessionTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup() { m_form.reset(); }
 
     void calculates();
     void refusesWithANotice();
     void showsTheErrorBox();
-
-private:
-    std::unique_ptr<TForm1> m_form;
 };
 
 void WaylandSessionTest::initTestCase()
 {
     if (QGuiApplication::platformName() != "wayland")
         QSKIP("runs inside a Wayland compositor (tests/e2e/wayland_e2e.sh)");
-    prepareApplication(*qobject_cast<QApplication*>(qApp));
-}
-
-void WaylandSessionTest::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    // The compositor maps it; with no seat it need not make it active.
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    prepare();
 }
 
 void WaylandSessionTest::calculates()
@@ -47,9 +32,7 @@ void WaylandSessionTest::calculates()
     QTest::keyClicks(edit(*m_form, "edt2"), "54,9");
     auto* tariff = control<QComboBox>(*m_form, "cbb2");
     QTest::keyClick(tariff, Qt::Key_Down); // the first tariff, 2238
-    ModalDialogAnswerer unexpected(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QVERIFY(!unexpected.seen());
     QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
 }
 
