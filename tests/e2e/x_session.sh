@@ -46,7 +46,22 @@ fluxbox) HOME=$XDG_RUNTIME_DIR fluxbox >/dev/null 2>&1 & ;; # it writes its sett
 esac
 wm=$!
 pid=""
-trap 'kill $wm $pid 2>/dev/null || true; wait $wm $pid 2>/dev/null || true; rm -rf "$session"' EXIT
+# At the end the window manager and the program go, asked first and then forced (a window
+# manager may ignore the request while it is busy), before their folder goes.
+end_session() {
+    local process alive
+    for process in $wm $pid; do kill "$process" 2>/dev/null || true; done
+    for _ in $(seq 30); do
+        alive=""
+        for process in $wm $pid; do kill -0 "$process" 2>/dev/null && alive=1; done
+        [[ -z $alive ]] && break
+        sleep 0.1
+    done
+    for process in $wm $pid; do kill -9 "$process" 2>/dev/null || true; done
+    wait $wm $pid 2>/dev/null || true
+    rm -rf "$session"
+}
+trap end_session EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 wait_for wm_running || fail "$wm_name did not start"
 
