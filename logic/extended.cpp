@@ -63,19 +63,14 @@ Extended toExtended(const Unrounded& u)
             return Extended::infinity(u.negative);
         return Extended::normal(u.negative, static_cast<std::int32_t>(exponent), significand);
     }
+    // Below the normal range: on the subnormal grid, with fewer than 64 bits even after a
+    // carry, and far from any overflow.
     const Rounded r = roundBits(u, 64, Extended::kMinExponent);
-    if (r.units == 0 && u.exponent < Extended::kMinExponent) {
-        const Extended zero;
-        return u.negative ? -zero : zero;
-    }
-    // A carry out of 64 bits leaves units = 0 (wrapped) and means 2^64 × 2^scale.
-    const bool carried = r.units == 0;
-    const std::uint64_t significand =
-        carried ? std::uint64_t{1} << 63 : r.units << std::countl_zero(r.units);
-    const std::int64_t exponent = carried ? r.scale + 64 : r.scale + 63 - std::countl_zero(r.units);
-    if (exponent > Extended::kMaxExponent)
-        return Extended::infinity(u.negative);
-    return Extended::normal(u.negative, static_cast<std::int32_t>(exponent), significand);
+    if (r.units == 0)
+        return u.negative ? -Extended() : Extended();
+    const int shift = std::countl_zero(r.units);
+    return Extended::normal(u.negative, static_cast<std::int32_t>(r.scale + 63 - shift),
+                            r.units << shift);
 }
 
 // (high × 2^64 + low) / d for a d with its top bit set and high < d, by the reciprocal
@@ -103,9 +98,9 @@ QuotientAndRemainder divideByReciprocal(std::uint64_t high, std::uint64_t low, s
     return {quotient, remainder};
 }
 
-Unrounded unrounded(const Extended& value, bool negative)
+Unrounded unrounded(const Extended& value)
 {
-    return {negative, value.exponent(), Wide{value.significand()} << 64, false};
+    return {value.isNegative(), value.exponent(), Wide{value.significand()} << 64, false};
 }
 
 } // namespace
@@ -225,7 +220,7 @@ Extended Extended::roundToInteger() const
 {
     if (m_kind != Kind::finite || m_exponent >= 63)
         return *this;
-    const Unrounded u = unrounded(*this, m_negative);
+    const Unrounded u = unrounded(*this);
     // Precision e + 1 keeps exactly the integer bits; below 1/2 none are left.
     if (m_exponent < -1)
         return m_negative ? -Extended() : Extended();
@@ -257,7 +252,7 @@ double Extended::toDouble() const
     case Kind::finite:
         break;
     }
-    const Rounded r = roundBits(unrounded(*this, m_negative), 53, -1022);
+    const Rounded r = roundBits(unrounded(*this), 53, -1022);
     if (r.units == 0)
         return std::bit_cast<double>(sign);
     // units × 2^scale, with units below 2^53 or just reaching it; the lowest scale is that
