@@ -13,8 +13,7 @@ box_framed() { xprop -id "$(box_up)" _NET_FRAME_EXTENTS | grep -q '='; }
 frame_centre_doubled() {
     local box x y width height left right top bottom
     box=$(box_up)
-    read -r x y width height < <(xwininfo -id "$box" | awk '/Absolute upper-left X:/{x=$4}
-        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    read -r x y width height < <(client_geometry "$box")
     read -r left right top bottom < <(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo "$((2 * (x - left) + width + left + right)) $((2 * (y - top) + height + top + bottom))"
 }

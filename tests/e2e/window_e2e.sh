@@ -6,8 +6,7 @@
 source "$(dirname "$0")/x_session.sh"
 
 start
-read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
-    /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+read -r x y width height < <(client_geometry)
 [[ "$width x $height" == "839 x 590" ]] || fail "client area is $width x $height"
 read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 [[ "$((x - left)),$((y - top))" == "214,158" ]] || fail "outer corner at $((x - left)),$((y - top))"
