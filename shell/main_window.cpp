@@ -64,7 +64,8 @@ TForm1::TForm1(QWidget* parent)
     // round them to whole pixels and widen every caption (a 615 px title to 625 with full
     // hinting), so the window's fonts take none, on any desktop; unhinted glyphs also load
     // without the auto-hinter's pass. Nor are they kerned, as the design's captions are laid
-    // out: Latin and Cyrillic then need no shaper, only the font's advances. Every control inherits both.
+    // out: Latin and Cyrillic then need no shaper, only the font's advances. Every control
+    // inherits both.
     mainFont.setHintingPreference(QFont::PreferNoHinting);
     mainFont.setStyleStrategy(QFont::PreferNoShaping);
     setFont(mainFont);
