@@ -20,7 +20,7 @@ void CaptionLabel::setCaption(const QString& caption)
 void CaptionLabel::fitToCaption()
 {
     const QFontMetrics qtMetrics(font());
-    const LineMetrics line = classicLineMetrics(font());
+    const LineMetrics line = windowsLineMetrics(font());
     setContentsMargins(0, qMax(0, line.ascent - qtMetrics.ascent()), 0, 0);
     resize(qtMetrics.horizontalAdvance(text()), qMax(line.height(), qtMetrics.height()));
 }

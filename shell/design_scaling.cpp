@@ -11,7 +11,7 @@ int windowFontTextHeight()
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
-    return classicLineMetrics(font).height();
+    return windowsLineMetrics(font).height();
 }
 
 void scaleDesign(QWidget& form, int textHeight)

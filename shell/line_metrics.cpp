@@ -50,7 +50,7 @@ std::optional<WinMetrics> faceWinMetrics(const QFont& font)
 
 } // namespace
 
-LineMetrics classicLineMetrics(const QFont& font)
+LineMetrics windowsLineMetrics(const QFont& font)
 {
     qreal pixelSize = font.pixelSize();
     std::optional<WinMetrics> win;

@@ -13,4 +13,4 @@ struct LineMetrics {
 // whole pixels: Tahoma at 27 px gives 27 + 6 = 33, at 11 px 11 + 2 = 13. Fonts that flag
 // their typographic metrics make Qt's own line shorter (27 at 27 px), which would move every
 // caption. Without an OS/2 table Qt's ascent and descent are used.
-LineMetrics classicLineMetrics(const QFont& font);
+LineMetrics windowsLineMetrics(const QFont& font);
