@@ -6,7 +6,8 @@
 # count their instructions to the first frame; prints the medians and the ratios. It prints
 # figures only and never fails on a time.
 # Usage: bench/startup.sh [RUNS [COUNTS]]   (default 7 and 3; GEKALKA_BENCH_JOBS=N builds
-# with N jobs)
+# with N jobs; GEKALKA_BENCH_PROGRAM=PATH measures that build of the calculator, one of an
+# earlier commit say, in place of this tree's)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
@@ -48,7 +49,7 @@ export LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 names=(gekalka floor speedcrunch)
-commands=("$build/gekalka" "$build/floor_window" speedcrunch)
+commands=("${GEKALKA_BENCH_PROGRAM:-$build/gekalka}" "$build/floor_window" speedcrunch)
 
 # One run of program i; appends "map paint rss wakeups" to its file, or says why not.
 measure()
