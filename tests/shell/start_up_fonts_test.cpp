@@ -2,11 +2,8 @@
 // it draws in, and no other. FreeType maps each face's file into memory while Qt holds the
 // face, so the process's own memory map lists the fonts loaded so far. One test in a process
 // of its own, so that no earlier test has loaded a font already.
-#include "form_controls.h"
-#include "shell/main_window.h"
-#include "shell/startup.h"
+#include "window_test.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -47,7 +44,7 @@ QStringList mappedFontFiles()
 
 } // namespace
 
-class StartUpFontsTest : public QObject {
+class StartUpFontsTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -56,10 +53,7 @@ private Q_SLOTS:
 
 void StartUpFontsTest::loadsOnlyTheFontsItDraws()
 {
-    prepareApplication(*qobject_cast<QApplication*>(qApp));
-    TForm1 form;
-    QVERIFY(showActive(form));
-    form.grab(); // the first frame, painted in full
+    m_form->grab(); // the first frame, painted in full
 
     // Tahoma and its bold, in which the title is drawn slanted; none of the desktop's fonts.
     QCOMPARE(mappedFontFiles().join(QStringLiteral(", ")),
