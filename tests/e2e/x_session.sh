@@ -1,7 +1,7 @@
 # Shared by the end-to-end checks: a virtual X server with openbox (or the window manager
 # that GEKALKA_E2E_WM names: openbox or fluxbox), the program started on it, and the user's
 # ways of acting on its window. Source it from a script whose first argument is the
-# program: it re-runs that script under xvfb-run first.
+# program: it re-runs that script on a virtual X server of its own first.
 # shellcheck shell=bash
 set -euo pipefail
 [[ -n ${E2E_TRACE:-} ]] && set -x
@@ -9,8 +9,8 @@ set -euo pipefail
 app=$(realpath "$1")
 # GEKALKA_E2E_SCREEN sets the virtual screen's size, 1280x800 unless told.
 if [[ -z ${GEKALKA_E2E_DISPLAY:-} ]]; then
-    exec env GEKALKA_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 ${GEKALKA_E2E_SCREEN:-1280x800}x24" \
-        "$0" "$@"
+    exec env GEKALKA_E2E_DISPLAY=1 "$(dirname "${BASH_SOURCE[0]}")/virtual_x.sh" \
+        -screen 0 "${GEKALKA_E2E_SCREEN:-1280x800}x24" -- "$0" "$@"
 fi
 
 # The session's own folder, its runtime folder too, gone when the check ends.
@@ -20,7 +20,7 @@ log=$session/log
 shot=${TMPDIR:-/tmp}/gekalka-e2e-failure.png
 fail() {
     echo "FAIL: $*" >&2
-    cat "$log" >&2
+    [[ -f $log ]] && cat "$log" >&2 # what the program said, once it was started
     if [[ -n ${window:-} ]] && command -v pnmtopng >/dev/null; then
         xwd -id "$window" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot" 2>/dev/null &&
             echo "the window at the failure: $shot" >&2
