@@ -15,31 +15,25 @@ runs=${1:-7}
 counts=${2:-3}
 idle_seconds=5
 
-# The peer and valgrind are wanted by this script only, so the ordinary set-up does not
-# install them.
-"$root/tools/install-deps.sh" speedcrunch valgrind
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGEKALKA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"${GEKALKA_BENCH_JOBS:-1}" --target gekalka floor_window first_frame
+if [[ -z ${GEKALKA_BENCH_DISPLAY:-} ]]; then
+    # The peer and valgrind are wanted by this script only, so the ordinary set-up does not
+    # install them.
+    "$root/tools/install-deps.sh" speedcrunch valgrind
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGEKALKA_BENCHMARKS=ON >/dev/null
+    cmake --build "$build" -j"${GEKALKA_BENCH_JOBS:-1}" --target gekalka floor_window first_frame
+    # Then again on a fresh X server of its own, the end-to-end checks' (it never resets,
+    # so no run starts while the server is still starting afresh after the one before). No
+    # window manager: a reparenting one such as openbox maps its own frame first and paints
+    # its decorations at once, so first_frame would time the manager rather than the
+    # program; without one, each program's own top-level window is watched. A plain black
+    # root (-br), so that a window mapped before its program has drawn it shows one colour,
+    # never the root's pattern.
+    exec env GEKALKA_BENCH_DISPLAY=1 "$root/tests/e2e/virtual_x.sh" \
+        -screen 0 1280x1024x24 -br -- "$0" "$@"
+fi
 first_frame=$build/first_frame
-
 state=$(mktemp -d)
-xvfb=""
-trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$state"' EXIT
-# A fresh X server of our own. It picks a free display itself (-displayfd), as xvfb-run -a
-# cannot do safely while other scripts start servers of their own. No window manager: a
-# reparenting one such as openbox maps its own frame first and paints its decorations at
-# once, so first_frame would time the manager rather than the program; without one, each
-# program's own top-level window is watched. A plain black root (-br), so that a window
-# mapped before its program has drawn it shows one colour, never the root's pattern.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$state/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $state/display ]] && break
-    sleep 0.1
-done
-[[ -s $state/display ]] || { echo "bench/startup.sh: Xvfb did not start" >&2; exit 1; }
-display=$(head -n 1 "$state/display")
-export DISPLAY=:$display
+trap 'rm -rf "$state"' EXIT
 
 # Each program gets the same empty settings, so none reads a session of an earlier run
 # (speedcrunch keeps its history there).
