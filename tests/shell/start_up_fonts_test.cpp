@@ -28,7 +28,7 @@ QStringList mappedFontFiles()
     if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
         return {QStringLiteral("(no /proc/self/maps)")};
     QSet<QString> names;
-    // "7f3c…-7f3c… r--p 00000000 08:01 1234   /usr/share/fonts/truetype/wine/tahoma.ttf"
+    // "7f3c…-7f3c… r--p 00000000 08:01 1234   /usr/share/wine/fonts/tahoma.ttf"
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const qsizetype path = line.indexOf('/');
         if (path < 0)
