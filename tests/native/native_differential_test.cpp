@@ -6,6 +6,7 @@
 // Every run draws new operands from a seed, printed at the start. Environment:
 //   GEKALKA_DIFF_SEED=N        repeat the run of seed N (default: a fresh seed)
 //   GEKALKA_NATIVE_OPERATIONS=N operations in all (default 1200000)
+#include "../seeded_run.h"
 #include "x87_extended.h"
 
 #include <gtest/gtest.h>
@@ -19,24 +20,10 @@
 
 namespace {
 
-struct RunSettings {
-    std::uint64_t seed;
-    long operations;
-};
-
-const RunSettings& settings()
+const SeededRun& settings()
 {
-    static const RunSettings run = [] {
-        RunSettings chosen{std::random_device{}(), 1'200'000};
-        if (const char* seed = std::getenv("GEKALKA_DIFF_SEED"))
-            chosen.seed = std::strtoull(seed, nullptr, 10);
-        if (const char* operations = std::getenv("GEKALKA_NATIVE_OPERATIONS"))
-            chosen.operations = std::strtol(operations, nullptr, 10);
-        std::printf("native differential run: GEKALKA_DIFF_SEED=%llu "
-                    "GEKALKA_NATIVE_OPERATIONS=%ld\n",
-                    static_cast<unsigned long long>(chosen.seed), chosen.operations);
-        return chosen;
-    }();
+    static const SeededRun run =
+        readSeededRun("native differential", "GEKALKA_NATIVE_OPERATIONS", 1'200'000);
     return run;
 }
 
@@ -46,10 +33,7 @@ constexpr int kMaxBiased = 0x7FFE;
 // Operands as the hardware stores them, drawn so that results often land on an edge.
 class Operands {
 public:
-    explicit Operands(std::uint64_t stream)
-        : m_random(settings().seed * 0x9E3779B97F4A7C15u + stream)
-    {
-    }
+    explicit Operands(std::uint64_t stream) : m_random(settings().stream(stream)) {}
 
     long below(long n) { return std::uniform_int_distribution<long>(0, n - 1)(m_random); }
     bool chance(int percent) { return below(100) < percent; }
@@ -152,7 +136,7 @@ TEST(NativeDifferential, EveryOperationRoundsAsTheHardware)
 {
     Operands operands(1);
     long done = 0;
-    while (done < settings().operations) {
+    while (done < settings().count) {
         const long double a = operands.any();
         const Extended x = x87::toExtended(a);
         ASSERT_TRUE(x.identicalTo(x87::toExtended(x87::fromExtended(x)))) << hex(a);

@@ -6,6 +6,7 @@
 //   GEKALKA_DIFF_INPUTS=N   inputs of each kind (texts read, values written, calculations);
 //                           the default, 40000, keeps the whole run within seconds
 #include "../logic/fake_window.h"
+#include "../seeded_run.h"
 #include "exact_reference.h"
 #include "logic/failures.h"
 #include "logic/format_general.h"
@@ -28,32 +29,16 @@
 
 namespace {
 
-struct RunSettings {
-    std::uint64_t seed;
-    long inputs;
-};
-
-const RunSettings& settings()
+const SeededRun& settings()
 {
-    static const RunSettings run = [] {
-        RunSettings chosen{std::random_device{}(), 40000};
-        if (const char* seed = std::getenv("GEKALKA_DIFF_SEED"))
-            chosen.seed = std::strtoull(seed, nullptr, 10);
-        if (const char* inputs = std::getenv("GEKALKA_DIFF_INPUTS"))
-            chosen.inputs = std::strtol(inputs, nullptr, 10);
-        std::printf("differential run: GEKALKA_DIFF_SEED=%llu GEKALKA_DIFF_INPUTS=%ld\n",
-                    static_cast<unsigned long long>(chosen.seed), chosen.inputs);
-        return chosen;
-    }();
+    static const SeededRun run = readSeededRun("differential", "GEKALKA_DIFF_INPUTS", 40000);
     return run;
 }
 
 // Random inputs of every kind the checks need. Each test has its own stream from the seed.
 class Inputs {
 public:
-    explicit Inputs(std::uint64_t stream) : m_random(settings().seed * 0x9E3779B97F4A7C15u + stream)
-    {
-    }
+    explicit Inputs(std::uint64_t stream) : m_random(settings().stream(stream)) {}
 
     long below(long n) { return std::uniform_int_distribution<long>(0, n - 1)(m_random); }
     bool chance(int percent) { return below(100) < percent; }
@@ -409,11 +394,11 @@ TEST(ExactReference, TablePowersAreTheNearest)
 TEST(Differential, ParseDecimalReadsEveryTextExactly)
 {
     Inputs inputs(1);
-    for (long i = 0; i < settings().inputs; ++i) {
+    for (long i = 0; i < settings().count; ++i) {
         const std::string separator = inputs.separator();
         ASSERT_TRUE(readsAsTheReference(inputs.entry(separator), separator));
     }
-    std::printf("%ld entry texts read\n", settings().inputs);
+    std::printf("%ld entry texts read\n", settings().count);
 }
 
 TEST(Differential, FormatGeneralWritesEveryValueExactly)
@@ -431,9 +416,9 @@ TEST(Differential, FormatGeneralWritesEveryValueExactly)
             ++checked;
         }
     }
-    for (long i = checked; i < settings().inputs; ++i)
+    for (long i = checked; i < settings().count; ++i)
         ASSERT_TRUE(writesAsTheReference(inputs.value(), inputs.separator()));
-    std::printf("%ld values written\n", std::max(checked, settings().inputs));
+    std::printf("%ld values written\n", std::max(checked, settings().count));
 }
 
 TEST(Differential, CalculationShowsEveryDigitExactly)
@@ -441,7 +426,7 @@ TEST(Differential, CalculationShowsEveryDigitExactly)
     Inputs inputs(3);
     static const char* const kTariffs[] = {"2238", "2136"};
     long checked = 0;
-    for (; checked < settings().inputs; ++checked) {
+    for (; checked < settings().count; ++checked) {
         const std::string separator = inputs.separator();
         const std::string consumption = inputs.chance(2) ? "" : inputs.entry(separator);
         const std::string area = inputs.chance(2) ? "" : inputs.entry(separator);
