@@ -5,17 +5,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
+
+// Set and not empty: an empty variable names no display or platform, as for the shell.
+bool isSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
 
 // Without a display the X11 platform would abort with a terse message; say what to do.
 bool displayAvailable()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string_view(platform).substr(0, 3) != "xcb")
+    if (isSet("QT_QPA_PLATFORM") && std::string_view(platform).substr(0, 3) != "xcb")
         return true;
-    const char* display = std::getenv("DISPLAY");
-    return (display && *display) || std::getenv("WAYLAND_DISPLAY");
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
 // On a Wayland desktop that has an X display too (Xwayland), the window runs on X, where it
@@ -24,11 +31,7 @@ bool displayAvailable()
 // program runs on Wayland itself.
 void preferXOnWaylandDesktops()
 {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    if (!set("QT_QPA_PLATFORM") && set("WAYLAND_DISPLAY") && set("DISPLAY"))
+    if (!isSet("QT_QPA_PLATFORM") && isSet("WAYLAND_DISPLAY") && isSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 

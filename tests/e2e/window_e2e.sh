@@ -30,8 +30,14 @@ start
 click 96 544                                # Выход
 finish "Выход"
 
-if env -u DISPLAY -u WAYLAND_DISPLAY "$app" 2>"$XDG_RUNTIME_DIR/err"; then
-    fail "started without a display"
-fi
-grep -q "xvfb-run" "$XDG_RUNTIME_DIR/err" || fail "no hint at xvfb-run without a display"
+# An empty WAYLAND_DISPLAY names no display either, as a shell's unset one.
+for wayland in unset empty; do
+    if [[ $wayland == unset ]]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY "$app" 2>"$XDG_RUNTIME_DIR/err"
+    else
+        env -u DISPLAY WAYLAND_DISPLAY= "$app" 2>"$XDG_RUNTIME_DIR/err"
+    fi && fail "started without a display (WAYLAND_DISPLAY $wayland)"
+    grep -q "xvfb-run" "$XDG_RUNTIME_DIR/err" ||
+        fail "no hint at xvfb-run without a display (WAYLAND_DISPLAY $wayland)"
+done
 echo "ok: without a display it says so and names xvfb-run"
