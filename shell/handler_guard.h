@@ -6,12 +6,14 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <exception>
 #include <new>
 
 // A failure ends the handler where it arose and is shown in the error box; what the handler
 // wrote before it stays. EAbort ends it silently. Every failure text is UTF-8: the program's
-// own messages are, and those of the standard library are plain ASCII.
+// own messages are, and those of the standard library are plain ASCII. Anything thrown that
+// is no exception of the standard library's shows as "Unknown exception".
 template <typename Handler> void runHandler(QWidget* window, Handler&& handler) noexcept
 {
     try {
@@ -24,8 +26,12 @@ template <typename Handler> void runHandler(QWidget* window, Handler&& handler) 
             ShowError(window, QStringLiteral("Out of memory"));
         } catch (const std::exception& failure) {
             ShowError(window, QString::fromUtf8(failure.what()));
+        } catch (...) {
+            ShowError(window, QStringLiteral("Unknown exception"));
         }
     } catch (...) {
-        // Showing the failure failed too (memory is gone); keep the program running.
+        // The error box itself failed, which only a lack of memory makes it do: the program
+        // goes on, and says so where it can without allocating.
+        std::fputs("gekalka: a failure could not be shown in the error box\n", stderr);
     }
 }

@@ -43,7 +43,7 @@ private Q_SLOTS:
     void failureErrorBox_data();
     void failureErrorBox();
     void noticeWrapsAtHalfTheScreen();
-    void abortIsSilent();
+    void handlersShowWhatTheyThrow();
     void pictureDecodedOnceAtFirstPaint();
     void pictureDrawnUnscaledAndClipped();
     void separatorFollowsRegionalFormat();
@@ -402,7 +402,7 @@ void MainWindowTest::noticeWrapsAtHalfTheScreen()
     QVERIFY(widened.seen()->textSize.width() > half);
 }
 
-void MainWindowTest::abortIsSilent()
+void MainWindowTest::handlersShowWhatTheyThrow()
 {
     ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
     bool ranToTheAbort = false;
@@ -417,6 +417,10 @@ void MainWindowTest::abortIsSilent()
     runHandler(m_form.get(), [] { throw Exception("Готово!"); });
     QVERIFY(answerer.seen());
     QCOMPARE(answerer.seen()->text, QString("Готово!"));
+    // Not even an exception of the standard library's: still told, never lost.
+    runHandler(m_form.get(), [] { throw 42; });
+    QCOMPARE(answerer.count(), 2);
+    QCOMPARE(answerer.seen()->text, QString("Unknown exception."));
 }
 
 void MainWindowTest::pictureDecodedOnceAtFirstPaint()
