@@ -45,6 +45,14 @@ void applyPixelFontSizes(QWidget* form)
     }
 }
 
+// The emblem's JPEG file, read in place where it is stored uncompressed, as it is; stored
+// compressed, it is unpacked once. The picture keeps these bytes for the program's life.
+QByteArrayView emblemJpeg()
+{
+    static const QByteArray jpeg = QResource(QStringLiteral(":/emblem.jpg")).uncompressedData();
+    return jpeg;
+}
+
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -107,8 +115,7 @@ TForm1::TForm1(QWidget* parent)
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());
 
-    const QResource emblem(QStringLiteral(":/emblem.jpg"));
-    ui->img1->setPicture(QByteArrayView(emblem.data(), emblem.size()));
+    ui->img1->setPicture(emblemJpeg());
 
     connect(ui->btn1, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { btn1Click(); }); });

@@ -19,16 +19,23 @@ namespace {
 // The window's icons are kept as bare RGBA pixels, row by row, beside the PNG files the
 // desktop gets. Any image file, a PNG too, would go through Qt's image reader, which looks
 // through every image format plugin installed before it reads a byte: the PNG icons cost
-// some 2.6 % more instructions to the first frame.
+// some 2.6 % more instructions to the first frame. The pixels are stored uncompressed and
+// read in place; stored compressed, they are unpacked first.
 QIcon windowIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
-        const QResource pixels(QStringLiteral(":/icon-%1.rgba").arg(size));
+        const QString name = QStringLiteral(":/icon-%1.rgba").arg(size);
+        const QByteArray pixels = QResource(name).uncompressedData();
         const qsizetype rowBytes = qsizetype{size} * 4;
-        if (pixels.size() != rowBytes * size)
+        if (pixels.size() != rowBytes * size) {
+            qWarning("gekalka: %s holds %lld bytes, not %d x %d RGBA pixels; the icon goes "
+                     "without that size",
+                     qPrintable(name), static_cast<long long>(pixels.size()), size, size);
             continue;
-        const QImage image(pixels.data(), size, size, rowBytes, QImage::Format_RGBA8888);
+        }
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, rowBytes,
+                           QImage::Format_RGBA8888);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
