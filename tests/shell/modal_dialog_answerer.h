@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -117,9 +118,12 @@ private:
             clicks << QObject::connect(button, &QPushButton::clicked, button, [&pressed, button] {
                 pressed = button->text().remove('&');
             });
+        // The answer may destroy the dialog: it is looked at only through these afterwards.
+        const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(dialog);
         m_answer.act(dialog);
-        if (!m_answered || !dialog->isVisible()) {
-            if (auto* box = qobject_cast<QMessageBox*>(dialog); box && box->clickedButton())
+        if (!m_answered || !m_answered->isVisible()) {
+            // A message box closed by its close box presses no button but records one.
+            if (box && box->clickedButton())
                 pressed = box->clickedButton()->text().remove('&');
             m_seen->pressed = pressed;
             if (m_answer.presses && pressed != meant)
