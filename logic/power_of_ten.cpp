@@ -1,5 +1,7 @@
 #include "logic/power_of_ten.h"
 
+#include <cstdlib>
+
 namespace {
 
 // The extended value significand × 2^(exponent - 63), prepared as a divisor.
@@ -74,8 +76,6 @@ constexpr ExtendedDivisor kFiveTwelves[10] = {
     power(15307, 0xAE3511626ED559F0), // 10^4608
 };
 
-constexpr std::int64_t kLargestTablePower = 4608;
-
 Extended apply(const Extended& value, const ExtendedDivisor& power, bool multiply)
 {
     return multiply ? value * power.value() : value / power;
@@ -89,22 +89,17 @@ Extended ScaleByPowerOfTen(Extended value, std::int32_t p)
         return value;
     if (p <= -5120)
         return Extended();
+    // No table power goes further; the conversions never ask for more than 10^4999.
+    if (p >= 5120) [[unlikely]]
+        std::abort();
     const bool multiply = p > 0;
-    std::int64_t n = multiply ? p : -static_cast<std::int64_t>(p);
-    // Beyond the table (the conversions never ask for it): a few of the largest steps
-    // take any value to zero or infinity.
-    while (n >= 5120) {
-        value = apply(value, kFiveTwelves[9], multiply);
-        n -= kLargestTablePower;
-        if (value.isZero() || !value.isFinite())
-            return value;
-    }
+    const std::int32_t n = multiply ? p : -p;
     if (n < 32) // the usual case: one step
         return apply(value, kUnits[n], multiply);
     value = apply(value, kUnits[n % 32], multiply);
-    if (const std::int64_t m = (n / 32) % 16; m != 0)
+    if (const std::int32_t m = (n / 32) % 16; m != 0)
         value = apply(value, kThirtyTwos[m], multiply);
-    if (const std::int64_t l = n / 512; l != 0)
+    if (const std::int32_t l = n / 512; l != 0)
         value = apply(value, kFiveTwelves[l], multiply);
     return value;
 }

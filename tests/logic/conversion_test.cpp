@@ -133,10 +133,13 @@ TEST(ScaleByPowerOfTen, EdgesOfTheTable)
     EXPECT_TRUE(ScaleByPowerOfTen(1e300, -5120).isZero());
     EXPECT_TRUE(ScaleByPowerOfTen(Extended::largestFinite(), -5120).isZero());
     EXPECT_TRUE(ScaleByPowerOfTen(1, 5000).isInfinite());
-    EXPECT_TRUE(ScaleByPowerOfTen(1, 2147483647).isInfinite());
-    EXPECT_TRUE(ScaleByPowerOfTen(0, 2147483647).isZero());
-    // 2^-16445 × 10^5200 is about 10^249: finite even past the table.
-    EXPECT_TRUE(ScaleByPowerOfTen(Extended::smallestSubnormal(), 5200).isFinite());
+    // 2^-16445 × 10^5119 is about 10^168: the largest step from the smallest value.
+    EXPECT_TRUE(ScaleByPowerOfTen(Extended::smallestSubnormal(), 5119).isFinite());
+}
+
+TEST(ScaleByPowerOfTenDeathTest, BeyondTheTableEndsTheProgram)
+{
+    EXPECT_DEATH(ScaleByPowerOfTen(1, 5120), "");
 }
 
 // The values a result field shows: stored doubles, widened.
