@@ -30,13 +30,20 @@ std::optional<DecimalSyntax> scanDecimal(std::string_view text, std::string_view
 
 // The extended value of an entry text, read with the given decimal separator (one
 // character, as UTF-8). All digits form one integer M, built digit by digit in extended
-// precision; the value is ScaleByPowerOfTen(M, exponent - number of fraction digits).
+// precision; the value is ScaleByPowerOfTen(M, p) with p = exponent - number of fraction
+// digits. Two rules follow from that order:
+// - M itself must be finite: digits that alone are beyond the extended range fail the text,
+//   whatever its value;
+// - a p of -5120 or below gives zero, even where the value is a normal extended number.
 // Throws EConvertError "'<text>' is not a valid floating point value" for a text that
-// scanDecimal rejects and for a value beyond the extended range.
+// scanDecimal rejects, for an infinite M and for a value beyond the extended range.
 //   ("2,238E3", ",")  -> 2238
 //   ("2238,000", ",") -> 2238
 //   ("-,", ",")       -> -0
 //   ("1e", ",")       -> 1
 //   ("54.9", ",")     -> EConvertError "'54.9' is not a valid floating point value"
 //   ("54.9", ".")     -> 54.9 (rounded to extended)
+//   ("1,19E4932", ",") -> EConvertError, beyond the range
+//   ("1," and 4933 zeros, ",") -> EConvertError, though its value is 1: M is 10^4933
+//   ("1", 100 zeros, ",", 121 zeros, "E-4999", ",") -> 0, though its value is 10^-4899: p is -5120
 Extended ParseDecimal(std::string_view text, std::string_view separator);

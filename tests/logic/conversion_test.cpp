@@ -15,7 +15,7 @@
 namespace {
 
 struct Accepted {
-    const char* text;
+    std::string text;
     Extended value;
 };
 
@@ -44,6 +44,8 @@ const Accepted kAccepted[] = {
     {"1E0499", extended(1657, 0xC7C265EA160544AC)},
     {"1E-4999", 0},
     {"18446744073709551615", extended(63, 0xFFFFFFFFFFFFFFFF)}, // 2^64 - 1, still exact
+    // 10^221 scaled by 10^-5120 is 10^-4899, a normal value; past -5119 the scale gives zero.
+    {"1" + std::string(100, '0') + "," + std::string(121, '0') + "E-4999", 0},
 };
 
 class ParseDecimalAccepts : public testing::TestWithParam<Accepted> {};
@@ -58,7 +60,7 @@ TEST_P(ParseDecimalAccepts, TextGivesValue)
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseDecimalAccepts, testing::ValuesIn(kAccepted));
 
-const char* const kRejected[] = {
+const std::string kRejected[] = {
     "",
     " ",
     "+",
@@ -80,14 +82,16 @@ const char* const kRejected[] = {
     "1,19E4932",
     "0x10",
     "1e+-2",
+    // Its value is 1, but its digits alone, 10^4933, are beyond the extended range.
+    "1," + std::string(4933, '0'),
 };
 
 TEST(ParseDecimalRejects, MessageQuotesTheWholeText)
 {
-    for (const char* text : kRejected) {
+    for (const std::string& text : kRejected) {
         SCOPED_TRACE(text);
         EXPECT_EQ(failureMessage<EConvertError>([&] { ParseDecimal(text, ","); }),
-                  "'" + std::string(text) + "' is not a valid floating point value");
+                  "'" + text + "' is not a valid floating point value");
     }
 }
 
