@@ -63,8 +63,8 @@ Extended toExtended(const Unrounded& u)
             return Extended::infinity(u.negative);
         return Extended::normal(u.negative, static_cast<std::int32_t>(exponent), significand);
     }
-    // Below the normal range: on the subnormal grid, with fewer than 64 bits even after a
-    // carry, and far from any overflow.
+    // Below the normal range: on the subnormal grid, so below 2^63 units, or just 2^63 where
+    // the rounding carried into the smallest normal value; far from any overflow.
     const Rounded r = roundBits(u, 64, Extended::kMinExponent);
     if (r.units == 0)
         return u.negative ? -Extended() : Extended();

@@ -1,8 +1,9 @@
-// The 80-bit extended format the calculation runs in, computed on integers so that every
-// processor gives the same digits: a sign, a 64-bit significand with its leading bit and a
-// 15-bit exponent range, gradual underflow down to 2^-16445, and every operation rounded to
-// nearest with ties to even. Overflow gives an infinity, as do the conversions' range tests
-// expect; 0 × ∞ and ∞ - ∞ give a NaN, which no conversion or calculation meets.
+// The 80-bit extended format the calculation runs in: a sign, a 64-bit significand that
+// holds its leading bit and a 15-bit exponent, with gradual underflow down to 2^-16445.
+// Every operation is computed on integers and rounded to nearest, ties to even, so that
+// every processor gives the same digits. Overflow gives an infinity, which the conversions'
+// range checks look for; 0 × ∞ and ∞ - ∞ give a NaN, which no conversion or calculation
+// meets.
 //   Extended::fromInteger(549) / Extended::fromInteger(10)     -> 54.9 rounded to extended
 //   Extended(0.1) * Extended::fromInteger(3)                   -> 0.3000000000000000166...
 //   largestFinite() * Extended::fromInteger(2)                 -> +infinity

@@ -1,12 +1,15 @@
-// Fitting the window's design to a screen where its font comes out at another height.
+// Fitting the window's design to the Tahoma found, where its lines come out at another
+// height than in the design.
 #pragma once
 
 class QWidget;
 
-// The design was made where the window font, Tahoma at 11 px, is 13 px high.
+// The design's unit of measure: Tahoma at 11 px, the size its layout was made in (8 points
+// at 96 dpi), has lines 13 px high in the design. The controls' own fonts are larger.
 inline constexpr int kDesignTextHeight = 13;
 
-// The height of the window font on this screen, measured as the labels measure their lines.
+// The line height of Tahoma at 11 px as the Tahoma found has it, measured as the labels
+// measure their lines.
 int windowFontTextHeight();
 
 // Scales the form's client size, every control's position and size and every control's font
