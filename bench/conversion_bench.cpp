@@ -2,18 +2,21 @@
 // FormatGeneral against snprintf("%.15Lg"), on the same numbers, where long double is x86's
 // extended format, the calculator's own. The texts are written once
 // with the decimal comma for ParseDecimal and once with the point for strtold, which reads
-// only the C locale's point. Prints times; fails on nothing but a wrong reading.
+// only the C locale's point. Prints times; fails on nothing but a wrong value, read or
+// computed.
 #include "logic/format_general.h"
 #include "logic/parse_decimal.h"
 #include "logic/payment_calculation.h"
-#include "native/x87_extended.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/payment_example.h"
+#include "tests/support/x87_extended.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,37 +111,28 @@ void snprintfC(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(kResults)));
 }
 
-// The window as the calculation sees it, holding its texts and nothing more.
-class BenchWindow : public CalculatorWindow {
-public:
-    std::array<std::string, 8> texts;
-
-    std::string text(Control control) const override { return texts[index(control)]; }
-    void setText(Control control, std::string_view text) override { texts[index(control)] = text; }
-    void setMonthLabel(std::string_view, LabelColour) override {}
-    void moveFocus(Control) override {}
-    void ShowNotice(std::string_view) override {}
-    std::string decimalSeparator() const override { return ","; }
-
-private:
-    static std::size_t index(Control control) { return static_cast<std::size_t>(control); }
-};
+// Set by a benchmark whose work gave a wrong value: the run then fails, as Google Benchmark
+// itself only reports the error.
+bool computedWrongly = false;
 
 // One click on «Рассчитать» with 208,14 GCal, 54,9 m² and the tariff 2238: three entries
-// read, three results computed, stored and written.
+// read, three results computed, stored and written, into a window that keeps no log.
 void calculation(benchmark::State& state)
 {
-    BenchWindow window;
-    window.texts[static_cast<std::size_t>(Control::edt1)] = "208,14";
-    window.texts[static_cast<std::size_t>(Control::edt2)] = "54,9";
-    window.texts[static_cast<std::size_t>(Control::cbb2)] = "2238";
+    FakeWindow window;
+    window.recording = false;
+    window.texts = {{Control::edt1, kJanuaryPayment.consumption},
+                    {Control::edt2, kJanuaryPayment.area},
+                    {Control::cbb2, kJanuaryPayment.tariff}};
     StoredResults results;
     for (auto _ : state) {
         calculatePayment(window, results);
         benchmark::DoNotOptimize(results);
     }
-    if (window.texts[static_cast<std::size_t>(Control::edt5)] != "3587,1305150648")
+    if (window.text(Control::edt5) != kJanuaryPayment.total) {
+        computedWrongly = true;
         state.SkipWithError("the calculation gave another total");
+    }
 }
 
 // Both readings of every entry must give the same value, or the two would not do the same
@@ -177,5 +171,5 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return computedWrongly ? 1 : 0;
 }

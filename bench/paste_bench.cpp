@@ -6,14 +6,13 @@
 //                    what the error box shortens it to avoid
 #include "shell/main_window.h"
 #include "shell/startup.h"
-#include "tests/shell/form_controls.h"
+#include "tests/support/form_controls.h"
+#include "tests/support/pasting.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -47,9 +46,7 @@ qint64 untilDialog(const std::function<void()>& action)
 
 void paste(QLineEdit* field, const QString& text)
 {
-    QApplication::clipboard()->setText(text);
-    field->selectAll();
-    if (!pasteFromMenu(*field)) {
+    if (!pasteInto(*field, text)) {
         std::fprintf(stderr, "%s offers no Paste\n", qPrintable(field->objectName()));
         std::exit(1);
     }
@@ -71,11 +68,10 @@ int main(int argc, char** argv)
     TForm1 form;
     if (!showActive(form))
         return 1;
-    auto* consumption = form.findChild<QLineEdit*>("edt1");
-    const QString line = "Показания счётчика за январь: 208,14 Гкал; площадь 54,9 м²; ";
-    const QString document = line.repeated(1024 * 1024 / line.size() + 1).left(1024 * 1024);
-    paste(form.findChild<QLineEdit*>("edt2"), "54,9");
-    paste(form.findChild<QComboBox*>("cbb2")->lineEdit(), "2238");
+    QLineEdit* consumption = edit(form, "edt1");
+    const QString document = pastedDocument();
+    paste(edit(form, "edt2"), kJanuaryPayment.area);
+    paste(control<QComboBox>(form, "cbb2")->lineEdit(), kJanuaryPayment.tariff);
 
     QElapsedTimer clock;
     clock.start();
@@ -83,7 +79,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const qint64 pasted = clock.elapsed();
 
-    auto* calculate = form.findChild<QPushButton*>("btn1");
+    auto* calculate = control<QPushButton>(form, "btn1");
     qint64 boxUp = -1;
     clock.start();
     boxUp = untilDialog([&] { QTest::mouseClick(calculate, Qt::LeftButton); });

@@ -1,8 +1,8 @@
 // The calculation behind "Рассчитать", through a fake window.
 #include "failure_message.h"
-#include "fake_window.h"
 #include "logic/failures.h"
 #include "logic/payment_calculation.h"
+#include "tests/support/fake_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The key rules of the two entry fields.
-#include "fake_window.h"
 #include "logic/entry_key_rules.h"
+#include "tests/support/fake_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Picking a month by its number, through a fake window.
 #include "failure_message.h"
-#include "fake_window.h"
 #include "logic/failures.h"
 #include "logic/month_selection.h"
+#include "tests/support/fake_window.h"
 
 #include <gtest/gtest.h>
 
@@ -61,32 +61,36 @@ TEST_P(KnownMonth, EmptiesTheFieldsThenFillsInTheMonth)
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownMonth, testing::ValuesIn(kKnown));
 
-TEST(MonthSelection, AnyOtherNumberLeavesThePrompt)
+// Texts that pick no month: a number of none leaves the prompt, and a text that is no number
+// fails once the fields are emptied; either way the window keeps the prompt and the text.
+struct NoMonth {
+    const char* text;
+    bool fails;
+};
+
+const NoMonth kNoMonth[] = {
+    {"0", false},  {"6", false},           {"7", false},         {"25", false},
+    {"-1", false}, {"-2147483648", false}, {"$FFFFFFFF", false}, {"", true},
+    {"a", true},   {"3 ", true},           {"2147483648", true},
+};
+
+class NoKnownMonth : public testing::TestWithParam<NoMonth> {};
+
+TEST_P(NoKnownMonth, LeavesThePromptAndEmptyFields)
 {
-    for (const char* text : {"0", "6", "7", "25", "-1", "-2147483648", "$FFFFFFFF"}) {
-        SCOPED_TRACE(text);
-        FakeWindow window = windowWithSelectorText(text);
-        selectMonth(window);
-        EXPECT_EQ(window.log, kPromptAndEmptyFields);
-        EXPECT_EQ(window.monthColour, LabelColour::windowText);
-        EXPECT_TRUE(window.notices.empty());
-        EXPECT_EQ(window.text(Control::cbb1), text);
-    }
+    const NoMonth& row = GetParam();
+    SCOPED_TRACE(row.text);
+    FakeWindow window = windowWithSelectorText(row.text);
+    const std::string message = failureMessage<EConvertError>([&] { selectMonth(window); });
+    EXPECT_EQ(message, row.fails ? "'" + std::string(row.text) + "' is not a valid integer value"
+                                 : "no failure");
+    EXPECT_EQ(window.log, kPromptAndEmptyFields);
+    EXPECT_EQ(window.monthColour, LabelColour::windowText);
+    EXPECT_TRUE(window.notices.empty());
+    EXPECT_EQ(window.text(Control::cbb1), row.text);
 }
 
-TEST(MonthSelection, FailedConversionAfterTheFieldsAreEmptied)
-{
-    for (const char* text : {"", "a", "3 ", "2147483648"}) {
-        SCOPED_TRACE(text);
-        FakeWindow window = windowWithSelectorText(text);
-        EXPECT_EQ(failureMessage<EConvertError>([&] { selectMonth(window); }),
-                  "'" + std::string(text) + "' is not a valid integer value");
-        EXPECT_EQ(window.log, kPromptAndEmptyFields);
-        EXPECT_EQ(window.monthColour, LabelColour::windowText);
-        EXPECT_TRUE(window.notices.empty());
-        EXPECT_EQ(window.text(Control::cbb1), text);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Table, NoKnownMonth, testing::ValuesIn(kNoMonth));
 
 TEST(MonthSelection, TwiceOnOneTextLeavesTheStateOfOnce)
 {

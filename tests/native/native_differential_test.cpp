@@ -6,8 +6,8 @@
 // Every run draws new operands from a seed, printed at the start. Environment:
 //   GEKALKA_DIFF_SEED=N        repeat the run of seed N (default: a fresh seed)
 //   GEKALKA_NATIVE_OPERATIONS=N operations in all (default 1200000)
-#include "../seeded_run.h"
-#include "x87_extended.h"
+#include "tests/support/seeded_run.h"
+#include "tests/support/x87_extended.h"
 
 #include <gtest/gtest.h>
 

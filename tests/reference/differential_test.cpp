@@ -5,14 +5,14 @@
 //   GEKALKA_DIFF_SEED=N     repeat the run of seed N (default: a fresh seed)
 //   GEKALKA_DIFF_INPUTS=N   inputs of each kind (texts read, values written, calculations);
 //                           the default, 40000, keeps the whole run within seconds
-#include "../logic/fake_window.h"
-#include "../seeded_run.h"
 #include "exact_reference.h"
 #include "logic/failures.h"
 #include "logic/format_general.h"
 #include "logic/parse_decimal.h"
 #include "logic/payment_calculation.h"
 #include "logic/power_of_ten.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/seeded_run.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -17,28 +16,12 @@
 
 namespace {
 
-// Replaces a field's text by the clipboard's, as the user does with Select All and Paste from
-// the context menu (Ctrl+V is no shortcut in the entries). False when the field offers no Paste.
-bool pasteInto(QLineEdit* field, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    field->selectAll();
-    return pasteFromMenu(*field);
-}
-
 // Han characters, an emoji and a combining accent: none of them is in Windows-1251.
 const QString kForeign = QString("中文😀e\u0301");
 
 QString failureText(const QString& entry)
 {
     return "'" + entry + "' is not a valid floating point value.";
-}
-
-// About a megabyte of a document pasted by mistake: words, figures and punctuation, one line.
-QString pastedDocument()
-{
-    const QString line = "Показания счётчика за январь: 208,14 Гкал; площадь 54,9 м²; ";
-    return line.repeated(1024 * 1024 / line.size() + 1).left(1024 * 1024);
 }
 
 } // namespace
@@ -62,7 +45,7 @@ private Q_SLOTS:
 
 private:
     QLineEdit* field(const char* name) const;
-    void calculate208_14Over54_9At2238();
+    void calculateTheJanuaryPayment();
 };
 
 // An edit field, or the edit part of a combo box.
@@ -73,20 +56,21 @@ QLineEdit* HostileInputTest::field(const char* name) const
     return edit(*m_form, name);
 }
 
-void HostileInputTest::calculate208_14Over54_9At2238()
+// 208,14 / 54,9 / 2238 pasted, and calculated.
+void HostileInputTest::calculateTheJanuaryPayment()
 {
-    QVERIFY(pasteInto(field("edt1"), "208,14"));
-    QVERIFY(pasteInto(field("edt2"), "54,9"));
-    QVERIFY(pasteInto(field("cbb2"), "2238"));
+    QVERIFY(pasteInto(*field("edt1"), kJanuaryPayment.consumption));
+    QVERIFY(pasteInto(*field("edt2"), kJanuaryPayment.area));
+    QVERIFY(pasteInto(*field("cbb2"), kJanuaryPayment.tariff));
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(shownResults(*m_form), resultsOf(kJanuaryPayment));
 }
 
 void HostileInputTest::pastedMegabyteGivesAShortErrorBoxAtOnce()
 {
-    calculate208_14Over54_9At2238();
+    calculateTheJanuaryPayment();
     const QString document = pastedDocument();
-    QVERIFY(pasteInto(field("edt1"), document));
+    QVERIFY(pasteInto(*field("edt1"), document));
     QCOMPARE(field("edt1")->text(), document);
 
     QElapsedTimer clock;
@@ -114,13 +98,13 @@ void HostileInputTest::pastedMegabyteGivesAShortErrorBoxAtOnce()
 
     // Nothing on screen is lost, and the window goes on working.
     QCOMPARE(field("edt1")->text(), document);
-    QCOMPARE(field("edt2")->text(), QString("54,9"));
-    QCOMPARE(field("edt3")->text(), QString("0,0291954216461875"));
-    QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(field("edt2")->text(), QString(kJanuaryPayment.area));
+    QCOMPARE(field("edt3")->text(), QString(kJanuaryPayment.perSquareMetre));
+    QCOMPARE(field("edt5")->text(), QString(kJanuaryPayment.total));
     QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
     QCOMPARE(QApplication::focusWidget(), calculate);
     field("edt5")->clear();
-    calculate208_14Over54_9At2238();
+    calculateTheJanuaryPayment();
 }
 
 void HostileInputTest::pastedTextIsQuotedVerbatim_data()
@@ -143,8 +127,8 @@ void HostileInputTest::pastedTextIsQuotedVerbatim()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    calculate208_14Over54_9At2238();
-    QVERIFY(pasteInto(field(name.toLatin1()), text));
+    calculateTheJanuaryPayment();
+    QVERIFY(pasteInto(*field(name.toLatin1()), text));
     QCOMPARE(field(name.toLatin1())->text(), text);
 
     ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
@@ -153,7 +137,7 @@ void HostileInputTest::pastedTextIsQuotedVerbatim()
     QCOMPARE(answerer.seen()->objectName, QString("error"));
     QCOMPARE(answerer.seen()->text, failureText(text));
     QCOMPARE(field(name.toLatin1())->text(), text);
-    QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(field("edt5")->text(), QString(kJanuaryPayment.total));
 }
 
 void HostileInputTest::pasteKeepsTheFirstLine_data()
@@ -213,10 +197,10 @@ void HostileInputTest::pasteKeepsTheFirstLine()
     if (name != "edt2")
         return;
     // The area reads as it shows.
-    QVERIFY(pasteInto(field("edt1"), "208,14"));
-    QVERIFY(pasteInto(field("cbb2"), "2238"));
+    QVERIFY(pasteInto(*field("edt1"), kJanuaryPayment.consumption));
+    QVERIFY(pasteInto(*field("cbb2"), kJanuaryPayment.tariff));
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QCOMPARE(field("edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(field("edt5")->text(), QString(kJanuaryPayment.total));
 }
 
 void HostileInputTest::charactersOutsideTheCodePageInEveryField_data()
@@ -238,10 +222,10 @@ void HostileInputTest::charactersOutsideTheCodePageInEveryField()
     QFETCH(QString, name);
     QFETCH(bool, takesPaste);
     QFETCH(QString, box);
-    calculate208_14Over54_9At2238();
+    calculateTheJanuaryPayment();
     QLineEdit* target = field(name.toLatin1());
     const QString before = target->text();
-    QCOMPARE(pasteInto(target, kForeign), takesPaste);
+    QCOMPARE(pasteInto(*target, kForeign), takesPaste);
     if (!takesPaste) {
         // Nor do the paste keys of a read-only field.
         target->setFocus(Qt::TabFocusReason);
@@ -265,7 +249,7 @@ void HostileInputTest::tariffOfFourThousandDigits_data()
     QTest::newRow("nines overflow the payment")
         << QString(4000, '9') << "Floating point overflow." << QString();
     QTest::newRow("trailing zeros read as 2238")
-        << "2238," + QString(3995, '0') << QString() << "3587,1305150648";
+        << "2238," + QString(3995, '0') << QString() << kJanuaryPayment.total;
 }
 
 void HostileInputTest::tariffOfFourThousandDigits()
@@ -273,8 +257,8 @@ void HostileInputTest::tariffOfFourThousandDigits()
     QFETCH(QString, tariff);
     QFETCH(QString, error);
     QFETCH(QString, total);
-    QVERIFY(pasteInto(field("edt1"), "208,14"));
-    QVERIFY(pasteInto(field("edt2"), "54,9"));
+    QVERIFY(pasteInto(*field("edt1"), kJanuaryPayment.consumption));
+    QVERIFY(pasteInto(*field("edt2"), kJanuaryPayment.area));
     auto* combo = control<QComboBox>(*m_form, "cbb2");
     combo->setFocus(Qt::TabFocusReason);
     combo->lineEdit()->selectAll();
@@ -284,7 +268,7 @@ void HostileInputTest::tariffOfFourThousandDigits()
     ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
     QCOMPARE(answerer.seen() ? answerer.seen()->text : QString(), error);
-    QCOMPARE(field("edt4")->text(), QString("1,60282864837569"));
+    QCOMPARE(field("edt4")->text(), QString(kJanuaryPayment.forTheFlat));
     QCOMPARE(field("edt5")->text(), total);
     QCOMPARE(combo->currentText(), tariff);
 }
@@ -317,9 +301,9 @@ void HostileInputTest::monthSelectorOfTenThousandCharacters()
     QFETCH(QString, consumption);
     QFETCH(QString, label);
     QFETCH(QString, box);
-    QVERIFY(pasteInto(field("edt2"), "54,9"));
+    QVERIFY(pasteInto(*field("edt2"), kJanuaryPayment.area));
     ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
-    QVERIFY(pasteInto(field("cbb1"), text));
+    QVERIFY(pasteInto(*field("cbb1"), text));
     QCOMPARE(answerer.seen() ? answerer.seen()->text : QString(), box);
     QCOMPARE(field("cbb1")->text(), text);
     QCOMPARE(field("edt1")->text(), consumption);

@@ -52,7 +52,7 @@ void KeyboardTest::pickFirstTariff()
     auto* tariff = control<QComboBox>(*m_form, "cbb2");
     tariff->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tariff, Qt::Key_Down);
-    QCOMPARE(tariff->currentText(), QString("2238"));
+    QCOMPARE(tariff->currentText(), QString(kJanuaryPayment.tariff));
 }
 
 // Types each character of text as a key press that produces it.
@@ -155,32 +155,31 @@ void KeyboardTest::contextMenuPasteIsUnfiltered()
 
 void KeyboardTest::enterLeadsThroughTheCalculation()
 {
+    const PaymentExample& january = kJanuaryPayment;
     pickFirstTariff();
     edit(*m_form, "edt1")->setFocus(Qt::TabFocusReason);
-    edit(*m_form, "edt2")->setText("54,9");
+    edit(*m_form, "edt2")->setText(january.area);
 
-    QTest::keyClicks(focused(), "208,14");
+    QTest::keyClicks(focused(), january.consumption);
     QTest::keyClick(focused(), Qt::Key_Return);
     QCOMPARE(focused(), edit(*m_form, "edt2"));
-    QCOMPARE(edit(*m_form, "edt2")->selectedText(), QString("54,9"));
-    QCOMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
+    QCOMPARE(edit(*m_form, "edt2")->selectedText(), QString(january.area));
+    QCOMPARE(edit(*m_form, "edt1")->text(), QString(january.consumption));
 
     QTest::keyClick(focused(), Qt::Key_Return);
     auto* calculate = control<QPushButton>(*m_form, "btn1");
     QCOMPARE(focused(), calculate);
     QVERIFY(calculate->isDefault());
-    QCOMPARE(edit(*m_form, "edt2")->text(), QString("54,9"));
+    QCOMPARE(edit(*m_form, "edt2")->text(), QString(january.area));
 
     QTest::keyClick(focused(), Qt::Key_Return);
-    QCOMPARE(edit(*m_form, "edt3")->text(), QString("0,0291954216461875"));
-    QCOMPARE(edit(*m_form, "edt4")->text(), QString("1,60282864837569"));
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(shownResults(*m_form), resultsOf(january));
     QCOMPARE(focused(), calculate);
 
     // Each further Enter calculates again.
     edit(*m_form, "edt5")->setText("my note");
     QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(shownResults(*m_form), resultsOf(january));
 }
 
 void KeyboardTest::enterInAnEmptyFieldWarns_data()
@@ -208,8 +207,8 @@ void KeyboardTest::enterInAnEmptyFieldWarns()
 void KeyboardTest::buttonKeys()
 {
     pickFirstTariff();
-    edit(*m_form, "edt1")->setText("208,14");
-    edit(*m_form, "edt2")->setText("54,9");
+    edit(*m_form, "edt1")->setText(kJanuaryPayment.consumption);
+    edit(*m_form, "edt2")->setText(kJanuaryPayment.area);
     auto* calculate = control<QPushButton>(*m_form, "btn1");
     calculate->setFocus(Qt::TabFocusReason);
 
@@ -219,7 +218,7 @@ void KeyboardTest::buttonKeys()
     QCOMPARE(edit(*m_form, "edt5")->text(), QString());
 
     QTest::keyClick(calculate, Qt::Key_Space);
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(shownResults(*m_form), resultsOf(kJanuaryPayment));
 }
 
 void KeyboardTest::enterOnExitCloses()

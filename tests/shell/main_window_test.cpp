@@ -50,6 +50,10 @@ private Q_SLOTS:
 
 private:
     void typeEntries(const QString& consumption, const QString& area, bool pickFirstTariff);
+    // The one box the answerer saw: a notice or the error box as the program shows each, with
+    // its text; afterwards the window is active again with the focus on «Рассчитать».
+    void expectOneBox(const ModalDialogAnswerer& answerer, const QString& objectName,
+                      const QString& text);
 };
 
 void MainWindowTest::typeEntries(const QString& consumption, const QString& area,
@@ -63,6 +67,22 @@ void MainWindowTest::typeEntries(const QString& consumption, const QString& area
         QTest::keyClick(tariff, Qt::Key_Down); // from no item to the first, "2238"
         QCOMPARE(tariff->currentText(), QString("2238"));
     }
+}
+
+void MainWindowTest::expectOneBox(const ModalDialogAnswerer& answerer, const QString& objectName,
+                                  const QString& text)
+{
+    QVERIFY(answerer.seen());
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.seen()->objectName, objectName);
+    QCOMPARE(answerer.seen()->title, QString("Гекалка"));
+    QCOMPARE(answerer.seen()->text, text);
+    QCOMPARE(answerer.seen()->hasIcon, objectName == "error"); // only the error box has one
+    QCOMPARE(answerer.seen()->buttons, QStringList{"OK"});
+    QVERIFY(answerer.seen()->appModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*m_form, "btn1"));
 }
 
 void MainWindowTest::startsAsDesigned()
@@ -216,12 +236,10 @@ void MainWindowTest::controlsAboveLabels()
 
 void MainWindowTest::calculatesOnClick()
 {
-    typeEntries("208,14", "54,9", true);
+    typeEntries(kJanuaryPayment.consumption, kJanuaryPayment.area, true);
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QCOMPARE(edit(*m_form, "edt3")->text(), QString("0,0291954216461875"));
-    QCOMPARE(edit(*m_form, "edt4")->text(), QString("1,60282864837569"));
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
-    QCOMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
+    QCOMPARE(shownResults(*m_form), resultsOf(kJanuaryPayment));
+    QCOMPARE(edit(*m_form, "edt1")->text(), QString(kJanuaryPayment.consumption));
 }
 
 void MainWindowTest::resultFieldsShowTheirStart_data()
@@ -305,23 +323,11 @@ void MainWindowTest::refusalNotice()
                                                    ModalDialogAnswerer::pressKey(Qt::Key_Escape),
                                                    ModalDialogAnswerer::clickOk(),
                                                    ModalDialogAnswerer::closeBox()};
-    auto* calculate = control<QPushButton>(*m_form, "btn1");
     ModalDialogAnswerer answerer(answers[answer]);
-    QTest::mouseClick(calculate, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
 
-    QVERIFY(answerer.seen());
-    QCOMPARE(answerer.count(), 1);
-    QCOMPARE(answerer.seen()->objectName, QString("notice"));
-    QCOMPARE(answerer.seen()->title, QString("Гекалка"));
-    QCOMPARE(answerer.seen()->text, text);
-    QVERIFY(!answerer.seen()->hasIcon);
-    QCOMPARE(answerer.seen()->buttons, QStringList{"OK"});
-    QVERIFY(answerer.seen()->appModal);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(edit(*m_form, "edt3")->text(), QString());
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("own text"));
-    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
-    QCOMPARE(QApplication::focusWidget(), calculate);
+    expectOneBox(answerer, "notice", text);
+    QCOMPARE(shownResults(*m_form), QStringList({"", "", "own text"}));
 }
 
 void MainWindowTest::failureErrorBox_data()
@@ -335,14 +341,13 @@ void MainWindowTest::failureErrorBox_data()
         << "1,2,3"
         << "54,9" << true << "'1,2,3' is not a valid floating point value."
         << QStringList{"", "", ""};
-    QTest::newRow("area does not convert")
-        << "208,14"
-        << "5,4,9" << true << "'5,4,9' is not a valid floating point value."
-        << QStringList{"0,0291954216461875", "", ""};
+    QTest::newRow("area does not convert") << kJanuaryPayment.consumption << "5,4,9" << true
+                                           << "'5,4,9' is not a valid floating point value."
+                                           << QStringList{kJanuaryPayment.perSquareMetre, "", ""};
     QTest::newRow("tariff is still the prompt")
-        << "208,14"
-        << "54,9" << false << "'Тариф (руб/ГКал)' is not a valid floating point value."
-        << QStringList{"0,0291954216461875", "1,60282864837569", ""};
+        << kJanuaryPayment.consumption << kJanuaryPayment.area << false
+        << "'Тариф (руб/ГКал)' is not a valid floating point value."
+        << QStringList{kJanuaryPayment.perSquareMetre, kJanuaryPayment.forTheFlat, ""};
     QTest::newRow("payment overflows")
         << "1" + QString(312, '0') << "1" << true << "Floating point overflow."
         << QStringList{"1,40268192784604E308", "1,40268192784604E308", ""};
@@ -360,25 +365,14 @@ void MainWindowTest::failureErrorBox()
     ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
     QTest::mouseClick(calculate, Qt::LeftButton);
 
-    QVERIFY(answerer.seen());
-    QCOMPARE(answerer.count(), 1);
-    QCOMPARE(answerer.seen()->objectName, QString("error"));
-    QCOMPARE(answerer.seen()->title, QString("Гекалка"));
-    QCOMPARE(answerer.seen()->text, text);
-    QVERIFY(answerer.seen()->hasIcon);
-    QCOMPARE(answerer.seen()->buttons, QStringList{"OK"});
-    QVERIFY(answerer.seen()->appModal);
-    QCOMPARE(edit(*m_form, "edt3")->text(), results[0]);
-    QCOMPARE(edit(*m_form, "edt4")->text(), results[1]);
-    QCOMPARE(edit(*m_form, "edt5")->text(), results[2]);
-    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
-    QCOMPARE(QApplication::focusWidget(), calculate);
+    expectOneBox(answerer, "error", text);
+    QCOMPARE(shownResults(*m_form), results);
 
     // The window goes on working: the same click after a fix calculates.
-    if (pickTariff && consumption.startsWith("208")) {
-        edit(*m_form, "edt2")->setText("54,9");
+    if (pickTariff && consumption == kJanuaryPayment.consumption) {
+        edit(*m_form, "edt2")->setText(kJanuaryPayment.area);
         QTest::mouseClick(calculate, Qt::LeftButton);
-        QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+        QCOMPARE(shownResults(*m_form), resultsOf(kJanuaryPayment));
     }
 }
 
@@ -482,7 +476,7 @@ void MainWindowTest::separatorFollowsRegionalFormat()
     const std::optional<QByteArray> saved =
         qEnvironmentVariableIsSet("LC_ALL") ? std::optional(qgetenv("LC_ALL")) : std::nullopt;
     // The month's total under a regional format. The entry fields take no point from the
-    // keyboard, so the entries arrive as pasted text.
+    // keyboard, so the entries are set as whole texts.
     const auto totalUnder = [this](const std::optional<QByteArray>& locale, const char* consumption,
                                    const char* area) {
         if (locale)
@@ -497,11 +491,12 @@ void MainWindowTest::separatorFollowsRegionalFormat()
         return edit(*m_form, "edt5")->text();
     };
     typeEntries("", "", true);
+    const PaymentExample& january = kJanuaryPayment;
 
     QCOMPARE(totalUnder("en_US.UTF-8", "208.14", "54.9"), QString("3587.1305150648"));
     // A regional format with the comma, read afresh (the process started under another one).
-    QCOMPARE(totalUnder("de_DE.UTF-8", "208,14", "54,9"), QString("3587,1305150648"));
-    QCOMPARE(totalUnder(saved, "208,14", "54,9"), QString("3587,1305150648"));
+    QCOMPARE(totalUnder("de_DE.UTF-8", january.consumption, january.area), QString(january.total));
+    QCOMPARE(totalUnder(saved, january.consumption, january.area), QString(january.total));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -15,14 +15,6 @@ namespace {
 
 const QString kPrompt = "Выберите месяц по номеру:";
 
-template <typename T> T* control(const QWidget& form, const QString& name)
-{
-    T* found = form.findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 QTestEventList keys(const QString& typed)
 {
     QTestEventList list;
@@ -75,7 +67,6 @@ class SelectorComboBoxTest : public WindowTest {
 private Q_SLOTS:
     void cleanup();
 
-    void noCompleterBesideTheSelectorsOwn();
     void keysGiveTextSelectionAndChanges_data();
     void keysGiveTextSelectionAndChanges();
     void completionIgnoresCaseAndTakesTheFirstItem();
@@ -112,14 +103,6 @@ void SelectorComboBoxTest::watch(SelectorComboBox* combo)
     QTRY_COMPARE(QApplication::focusWidget(), combo);
     m_watching = connect(combo, &SelectorComboBox::changed, this,
                          [this, combo] { m_changes << combo->currentText(); });
-}
-
-// Qt's completer would complete alongside the selector's own completion; on these lists no
-// typed text tells the two apart, so the selectors are checked for having none.
-void SelectorComboBoxTest::noCompleterBesideTheSelectorsOwn()
-{
-    for (const char* name : {"cbb1", "cbb2"})
-        QCOMPARE(selector(name)->completer(), nullptr);
 }
 
 void SelectorComboBoxTest::keysGiveTextSelectionAndChanges_data()

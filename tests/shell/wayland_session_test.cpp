@@ -28,12 +28,12 @@ void WaylandSessionTest::initTestCase()
 
 void WaylandSessionTest::calculates()
 {
-    QTest::keyClicks(edit(*m_form, "edt1"), "208,14");
-    QTest::keyClicks(edit(*m_form, "edt2"), "54,9");
+    QTest::keyClicks(edit(*m_form, "edt1"), kJanuaryPayment.consumption);
+    QTest::keyClicks(edit(*m_form, "edt2"), kJanuaryPayment.area);
     auto* tariff = control<QComboBox>(*m_form, "cbb2");
     QTest::keyClick(tariff, Qt::Key_Down); // the first tariff, 2238
     QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
-    QCOMPARE(edit(*m_form, "edt5")->text(), QString("3587,1305150648"));
+    QCOMPARE(shownResults(*m_form), resultsOf(kJanuaryPayment));
 }
 
 void WaylandSessionTest::refusesWithANotice()

@@ -4,10 +4,11 @@
 // test at once and is closed, so that no test hangs on it.
 #pragma once
 
-#include "form_controls.h"
 #include "modal_dialog_answerer.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "tests/support/form_controls.h"
+#include "tests/support/pasting.h"
 
 #include <QApplication>
 #include <QDialog>

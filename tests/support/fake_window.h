@@ -15,8 +15,10 @@ public:
     LabelColour monthColour = LabelColour::windowText;
     std::vector<std::string> notices;
     std::vector<Control> focusMoves;
-    // Every action in order, e.g. "edt3=0,5" or "notice:Повторить".
+    // Every action in order, e.g. "edt3=0,5" or "notice:Повторить"; nothing while recording
+    // is off, as in a benchmark's loop.
     std::vector<std::string> log;
+    bool recording = true;
 
     std::string text(Control control) const override
     {
@@ -26,23 +28,27 @@ public:
     void setText(Control control, std::string_view text) override
     {
         texts[control] = std::string(text);
-        log.push_back(name(control) + "=" + std::string(text));
+        if (recording)
+            log.push_back(name(control) + "=" + std::string(text));
     }
     void setMonthLabel(std::string_view caption, LabelColour colour) override
     {
         monthCaption = std::string(caption);
         monthColour = colour;
-        log.push_back("label=" + monthCaption);
+        if (recording)
+            log.push_back("label=" + monthCaption);
     }
     void moveFocus(Control control) override
     {
         focusMoves.push_back(control);
-        log.push_back("focus:" + name(control));
+        if (recording)
+            log.push_back("focus:" + name(control));
     }
     void ShowNotice(std::string_view text) override
     {
         notices.emplace_back(text);
-        log.push_back("notice:" + std::string(text));
+        if (recording)
+            log.push_back("notice:" + std::string(text));
     }
     std::string decimalSeparator() const override { return separator; }
 

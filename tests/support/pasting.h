@@ -1,0 +1,24 @@
+// Pasting into a field as the user does, through its context menu, and what a user may paste
+// by mistake.
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+// The Paste action of a field's context menu, or null when the menu has none. It is found by
+// its shortcut, which reads the same in every language.
+QAction* pasteAction(const QMenu& menu);
+
+// Pastes the clipboard into a field through Paste of its context menu, over the field's
+// selection; false when the menu offers no Paste.
+bool pasteFromMenu(QLineEdit& field);
+
+// Replaces a field's text by text, as the user does with Select All and Paste from the
+// context menu (Ctrl+V is no shortcut in the entries); false when the field offers no Paste.
+bool pasteInto(QLineEdit& field, const QString& text);
+
+// About a megabyte of a document pasted by mistake: words, figures and punctuation, one line.
+QString pastedDocument();
