@@ -17,7 +17,9 @@ private:
     std::string m_message;
 };
 
-// A text that is not a number of the expected form.
+// A text that is not a number of the expected form. Its message starts with the whole text
+// in single quotes, and no quote follows the closing one:
+//   "'54.9' is not a valid floating point value", "'a' is not a valid integer value"
 class EConvertError : public Exception {
 public:
     using Exception::Exception;

@@ -119,6 +119,64 @@ QString shortenedForTheBox(const QString& text)
            tail.mid(boundaryNear(tail, 32, true));
 }
 
+// Whether a text holds a directional formatting character or a right-to-left letter: either
+// could reorder the words beside it, an override (U+202E) even the whole message.
+bool holdsRightToLeft(const QString& text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        switch (QChar::direction(character)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// A failure that quotes an entry starts with the quote, and the entry runs to the message's
+// last quote (failures.h). Such an entry is set apart as a bidirectional isolate of its own,
+// taking its direction from its first letter, so that it reorders nothing outside it and no
+// right-to-left letter turns the message's direction: an isolate for each closing mark
+// (PDI) it holds without an opening one, so none of them ends the outer isolate, and a
+// closing mark after it for each isolate it leaves open. Overrides and embeddings end with
+// the isolate by themselves. Other entries stay as they are, character for character.
+QString withQuotedEntryIsolated(const QString& message)
+{
+    const qsizetype closingQuote = message.lastIndexOf(QLatin1Char('\''));
+    if (!message.startsWith(QLatin1Char('\'')) || closingQuote < 1)
+        return message;
+    const QString entry = message.mid(1, closingQuote - 1);
+    if (!holdsRightToLeft(entry))
+        return message;
+    constexpr QChar kFirstStrongIsolate(0x2068);
+    constexpr QChar kPopDirectionalIsolate(0x2069);
+    qsizetype open = 0;
+    qsizetype unopened = 0;
+    for (const QChar character : entry) {
+        const QChar::Direction direction = character.direction();
+        if (direction == QChar::DirLRI || direction == QChar::DirRLI || direction == QChar::DirFSI)
+            ++open;
+        else if (direction == QChar::DirPDI && open > 0)
+            --open;
+        else if (direction == QChar::DirPDI)
+            ++unopened;
+    }
+    return QLatin1Char('\'') + QString(1 + unopened, kFirstStrongIsolate) + entry +
+           QString(open + 1, kPopDirectionalIsolate) + message.mid(closingQuote);
+}
+
 } // namespace
 
 void announceBoxesAsAlerts()
@@ -160,7 +218,8 @@ void ShowError(QWidget* parent, const QString& message)
 {
     // The full stop follows the message's real end, before any shortening.
     ErrorBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                 shortenedForTheBox(QString::fromStdString(errorBoxText(message.toStdString()))),
+                 withQuotedEntryIsolated(shortenedForTheBox(
+                     QString::fromStdString(errorBoxText(message.toStdString())))),
                  QMessageBox::Ok, parent);
     box.setObjectName("error");
     box.setTextFormat(Qt::PlainText); // user text inside the quotes is never read as markup

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void pastedMegabyteGivesAShortErrorBoxAtOnce();
     void pastedTextIsQuotedVerbatim_data();
     void pastedTextIsQuotedVerbatim();
+    void rightToLeftTextReordersNothingAroundIt_data();
+    void rightToLeftTextReordersNothingAroundIt();
     void pasteKeepsTheFirstLine_data();
     void pasteKeepsTheFirstLine();
     void charactersOutsideTheCodePageInEveryField_data();
@@ -138,6 +141,58 @@ void HostileInputTest::pastedTextIsQuotedVerbatim()
     QCOMPARE(answerer.seen()->text, failureText(text));
     QCOMPARE(field(name.toLatin1())->text(), text);
     QCOMPARE(field("edt5")->text(), QString(kJanuaryPayment.total));
+}
+
+void HostileInputTest::rightToLeftTextReordersNothingAroundIt_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("an override at the end") << QString("54,9\u202E");
+    QTest::newRow("an override at the start") << QString("\u202E54,9");
+    QTest::newRow("an embedding left open") << QString("\u202B54,9");
+    QTest::newRow("an isolate left open") << QString("\u206754,9");
+    QTest::newRow("a closing isolate mark, then an override") << QString("\u2069\u202E54,9");
+    QTest::newRow("two closing marks around an isolate")
+        << QString("\u2069\u2067\u202E\u2069\u2069\u202E54,9");
+    QTest::newRow("Hebrew letters") << QString("\u05E9\u05DC\u05D5\u05DD");
+    QTest::newRow("Arabic digits and a right-to-left mark") << QString("\u0665\u0664,\u0669\u200F");
+}
+
+// However its characters are ordered, the entry stays between its quotes and the words after
+// it read left to right after it, as the box's label lays out its line.
+void HostileInputTest::rightToLeftTextReordersNothingAroundIt()
+{
+    QFETCH(QString, entry);
+    calculateTheJanuaryPayment();
+    QVERIFY(pasteInto(*field("edt1"), entry));
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    QTest::mouseClick(control<QPushButton>(*m_form, "btn1"), Qt::LeftButton);
+    QVERIFY(answerer.seen());
+    const QString shown = answerer.seen()->text;
+    QVERIFY2(shown.contains(entry), qPrintable(shown));
+    const QString words = "' is not a valid floating point value.";
+    QVERIFY2(shown.startsWith('\'') && shown.endsWith(words), qPrintable(shown));
+
+    QTextOption leftToRight;
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    QTextLayout layout(shown, QApplication::font());
+    layout.setTextOption(leftToRight);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qsizetype wordsStart = shown.size() - words.size();
+    for (qsizetype i = 1; i < shown.size(); ++i) {
+        QVERIFY2(line.cursorToX(i) > line.cursorToX(0),
+                 qPrintable(QString("character %1 stands left of the opening quote").arg(i)));
+    }
+    for (qsizetype i = wordsStart + 1; i <= shown.size(); ++i) {
+        QVERIFY2(line.cursorToX(i) > line.cursorToX(i - 1),
+                 qPrintable(QString("the words after the entry turn at %1").arg(i)));
+    }
+    for (qsizetype i = 0; i < wordsStart; ++i) {
+        QVERIFY2(line.cursorToX(i) <= line.cursorToX(wordsStart + 1),
+                 qPrintable(QString("character %1 stands right of the closing quote").arg(i)));
+    }
 }
 
 void HostileInputTest::pasteKeepsTheFirstLine_data()
