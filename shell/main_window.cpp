@@ -79,11 +79,14 @@ TForm1::TForm1(QWidget* parent)
     setFont(mainFont);
     // A line edit lays out its empty text in the application's font before it takes its own,
     // which would load the desktop's font for nothing: the window never draws in it. So the
-    // window's font stands in while the controls are made. Only QGuiApplication's font is
-    // swapped: no widget is told (QApplication::setFont would tell them all and drop the
-    // desktop's fonts for particular classes), and the controls take the window's font anyway.
-    // It saves some 5 % of the instructions to the first frame. The application's font comes
-    // back however setupUi ends, a thrown bad_alloc too.
+    // window's font stands in while the controls are made, which saves some 5 % of the
+    // instructions to the first frame. Only QGuiApplication's font is swapped:
+    // QApplication::setFont would also drop the desktop's fonts for particular classes. The
+    // swap and its undoing each send ApplicationFontChange to every top-level window, which
+    // changes nothing here: the controls take the window's font. The application's font comes
+    // back however setupUi ends, a thrown bad_alloc too, but Qt then counts it as set by the
+    // program and no longer renews it when the desktop's font changes; the notice and the
+    // error box take the desktop's font themselves (message_boxes.cpp).
     {
         const auto restore = qScopeGuard([applicationFont = QGuiApplication::font()] {
             QGuiApplication::setFont(applicationFont);

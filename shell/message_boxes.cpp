@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -43,10 +44,23 @@ void centreOnScreen(QWidget& box, const QScreen& screen)
              area.y() + (area.height() - outerSize.height()) / 2 + frame.top());
 }
 
+// The boxes are in the desktop's font, as it is now. The application's font is no guide:
+// the main window swaps it while it makes its controls (main_window.cpp), after which Qt
+// counts it as set by the program and no longer renews it when the desktop's changes.
+void takeDesktopFont(QWidget& box)
+{
+    box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
 // The error box takes its final size only as it is shown.
 class ErrorBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    ErrorBox(const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                      QMessageBox::Ok, parent)
+    {
+        takeDesktopFont(*this);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -54,14 +68,42 @@ protected:
         QMessageBox::showEvent(event);
         centreOnScreen(*this, *screenOfActiveWindow());
     }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ThemeChange) // the desktop's font may have changed
+            takeDesktopFont(*this);
+        QMessageBox::changeEvent(event);
+    }
 };
 
-// A notice is an alert to a screen reader, as the error box is.
+// The text above one OK button, the default; an alert to a screen reader, as the error box is.
 class NoticeDialog : public QDialog {
     Q_OBJECT
 
 public:
-    using QDialog::QDialog;
+    NoticeDialog(const QString& text, QWidget* parent)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    {
+        setObjectName("notice");
+        setWindowTitle(QApplication::applicationDisplayName());
+        takeDesktopFont(*this);
+        m_text = new QLabel(text, this);
+        m_text->setTextFormat(Qt::PlainText);
+        m_text->setWordWrap(true);
+        fitText();
+
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(m_text);
+        layout->addWidget(ok, 0, Qt::AlignHCenter);
+        adjustSize();
+        ok->setFocus();
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -71,6 +113,26 @@ protected:
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ThemeChange)
+            takeDesktopFont(*this);
+        if (event->type() == QEvent::FontChange && m_text)
+            fitText();
+        QDialog::changeEvent(event);
+    }
+
+private:
+    // Wraps at word boundaries within half the screen; a longer single word widens the notice.
+    void fitText()
+    {
+        const QRect wrapped = m_text->fontMetrics().boundingRect(
+            QRect(0, 0, screenOfActiveWindow()->geometry().width() / 2, 1 << 20), Qt::TextWordWrap,
+            m_text->text());
+        m_text->setFixedSize(wrapped.size());
+    }
+
+    QLabel* m_text = nullptr;
 };
 
 QAccessibleInterface* alertAccessible(const QString& className, QObject* object)
@@ -186,41 +248,16 @@ void announceBoxesAsAlerts()
 
 void ShowNotice(QWidget* parent, const QString& text)
 {
-    NoticeDialog notice(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    notice.setObjectName("notice");
-    notice.setWindowTitle(QApplication::applicationDisplayName());
-
-    QScreen* screen = screenOfActiveWindow();
-    auto* label = new QLabel(text, &notice);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    // Wrap at word boundaries within half the screen; a longer single word widens the notice.
-    const QRect wrapped = label->fontMetrics().boundingRect(
-        QRect(0, 0, screen->geometry().width() / 2, 1 << 20), Qt::TextWordWrap, text);
-    label->setFixedSize(wrapped.size());
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), &notice);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &notice, &QDialog::accept);
-
-    auto* layout = new QVBoxLayout(&notice);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(label);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-
-    notice.adjustSize();
-    ok->setFocus();
+    NoticeDialog notice(text, parent);
     runModal(notice); // Esc rejects, which closes it just as OK does
 }
 
 void ShowError(QWidget* parent, const QString& message)
 {
     // The full stop follows the message's real end, before any shortening.
-    ErrorBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                 withQuotedEntryIsolated(shortenedForTheBox(
+    ErrorBox box(withQuotedEntryIsolated(shortenedForTheBox(
                      QString::fromStdString(errorBoxText(message.toStdString())))),
-                 QMessageBox::Ok, parent);
+                 parent);
     box.setObjectName("error");
     box.setTextFormat(Qt::PlainText); // user text inside the quotes is never read as markup
     runModal(box);

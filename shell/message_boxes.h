@@ -8,6 +8,8 @@ class QWidget;
 // Makes screen readers take the notice and the error box as alerts; once, at start-up.
 void announceBoxesAsAlerts();
 
+// Both boxes are in the desktop's font as it is when they open, and follow it while open.
+
 // A modal notice captioned with the program's title: the text, word-wrapped at half the
 // screen's width, and one OK button that Enter, Esc and the close box also press. No icon,
 // no sound. Returns when it is closed; the window that was active gets its focus back.

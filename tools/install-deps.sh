@@ -15,6 +15,7 @@ fi
 packages=(
     g++ cmake make pkg-config                       # the build
     qt6-base-dev qt6-base-dev-tools libgl-dev       # Qt 6 Widgets, uic, moc, rcc
+    qt6-base-private-dev                            # a desktop theme of the tests' own
     libxcb1-dev                                     # the window's place on X in screen pixels
     libjpeg62-turbo-dev                             # the emblem's decoder
     fonts-wine                                      # Tahoma with Cyrillic

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-arm64=(qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmp-dev libgmpxx4ldbl libgl-dev libxcb1-dev
+arm64=(qt6-base-dev qt6-base-private-dev libjpeg62-turbo-dev libgtest-dev libgmp-dev libgmpxx4ldbl libgl-dev libxcb1-dev
     libbenchmark-dev)
 tools/install-deps.sh --architecture arm64 g++-aarch64-linux-gnu qemu-user file "${arm64[@]/%/:arm64}"
 
