@@ -103,12 +103,15 @@ TForm1::TForm1(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     // The designed place is in screen pixels, Qt's positions in scaled ones: this is the
-    // nearest, and on X the window is put exactly there once shown.
+    // nearest, and on X the window is put exactly there once shown (placeFrameOnScreen).
+    // A window placed by move() gets north-west gravity in its size hints from Qt, which
+    // makes a position the frame's outer corner; placeFrameOnScreen relies on it.
     move((QPointF(kDesignedPlace) / screen()->devicePixelRatio()).toPoint());
 
     applyPixelFontSizes(this);
     if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
         scaleDesign(*this, textHeight);
+    m_designedSize = size();
     // The fields take texts of any length, a pasted one too (Qt would stop at 32767), but
     // only its first line: a line break would hide in a one-line field.
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
@@ -255,7 +258,8 @@ void TForm1::showEvent(QShowEvent* event)
     // Once the window is mapped, so that the window manager takes it as a move.
     if (!event->spontaneous())
         QMetaObject::invokeMethod(
-            this, [this] { placeFrameOnScreen(*this, kDesignedPlace); }, Qt::QueuedConnection);
+            this, [this] { placeFrameOnScreen(*this, kDesignedPlace, m_designedSize); },
+            Qt::QueuedConnection);
 }
 
 void TForm1::keepDesignedSize()
@@ -265,7 +269,7 @@ void TForm1::keepDesignedSize()
     // design in the corner of a screen-sized window; the window takes back its size and
     // place instead.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    placeFrameOnScreen(*this, kDesignedPlace);
+    placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -62,4 +62,5 @@ private:
     StoredResults m_results;
     std::string m_decimalSeparator;
     QPalette m_designColours; // the sky blue alone; every other colour is the desktop's
+    QSize m_designedSize;     // of the client area, scaled to the font found; fixed
 };
