@@ -26,6 +26,26 @@ QString typedText(const QKeyEvent& event)
     return text;
 }
 
+// QComboBox wires its line edit to select the item whose text equals the field's when editing
+// ends: on editingFinished, which leaving the field and Enter raise, it selects the item and
+// raises activated; on returnPressed it does the same unless the insert policy is NoInsert,
+// as here. Only a choice from the list or a completion selects an item here, so both
+// connections of the line edit to the box are cut; the rest of the box's wiring stays.
+// Guarded by leavingTheFieldSelectsNothing and the row "cbb1: Enter on the text of an item
+// selects nothing" (tests/shell/selector_combo_box_test.cpp), which fail with the wiring in
+// place. A later Qt that wires it otherwise leaves nothing to cut: a warning says so.
+void stopSelectingOnEditEnd(QComboBox& box)
+{
+    const bool leaving =
+        QObject::disconnect(box.lineEdit(), &QLineEdit::editingFinished, &box, nullptr);
+    const bool enter =
+        QObject::disconnect(box.lineEdit(), &QLineEdit::returnPressed, &box, nullptr);
+    if (!leaving || !enter)
+        qWarning("gekalka: the selector found no selection on %s to stop; Qt's combo box "
+                 "may select items the selector does not",
+                 leaving ? "Enter" : "leaving the field");
+}
+
 bool isBackspace(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Backspace &&
@@ -42,10 +62,7 @@ SelectorComboBox::SelectorComboBox(QWidget* parent) : QComboBox(parent)
     // A wheel turned with the pointer merely resting here would change the month or the
     // tariff behind the user's back, and the month empties the fields: no focus by the wheel.
     setFocusPolicy(Qt::StrongFocus);
-    // Qt selects an item that equals the text when editing ends (Enter, leaving the field);
-    // here only a choice from the list or a completion selects one.
-    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    stopSelectingOnEditEnd(*this);
 
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (m_ownEdit)
@@ -126,10 +143,15 @@ bool SelectorComboBox::listKey(QKeyEvent* event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Qt chooses the highlighted item as the key comes in, before it is pressed.
+        // The list's container, QComboBox's own, chooses the highlighted item on the key's
+        // ShortcutOverride, before the key is pressed; its filter on the view comes after this
+        // one. Another item highlighted with the mouse is left to it, chosen as a click would;
+        // the item the arrows chose already only closes the list. Guarded by the rows
+        // "cbb1: 4, click, Down, Enter" and "cbb2: 2, click, Up, Enter" of
+        // arrowsInTheOpenListChooseAtOnce (tests/shell/selector_combo_box_test.cpp).
         if (view()->currentIndex().row() != currentIndex())
-            return false; // another item highlighted with the mouse: chosen, as a click would
-        hidePopup();      // the arrows chose it already
+            return false;
+        hidePopup();
         event->accept();
         return true;
     default:

@@ -164,6 +164,9 @@ void SelectorComboBoxTest::keysGiveTextSelectionAndChanges_data()
     QTest::newRow("cbb1: Enter adds no item and raises nothing")
         << "cbb1" << keys("7") << keys({{Qt::Key_Return, Qt::NoModifier}}) << "7"
         << "" << 1 << -1 << QStringList{};
+    QTest::newRow("cbb1: Enter on the text of an item selects nothing")
+        << "cbb1" << keys("25") + kBackspace << keys({{Qt::Key_Return, Qt::NoModifier}}) << "2"
+        << "" << 1 << -1 << QStringList{};
     QTest::newRow("cbb1: Down after a typed text chooses the first item")
         << "cbb1" << keys("7") << down << "1"
         << "" << 1 << 0 << QStringList{"1"};
