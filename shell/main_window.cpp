@@ -2,6 +2,7 @@
 
 #include "logic/entry_key_rules.h"
 #include "logic/month_selection.h"
+#include "shell/bounded_undo.h"
 #include "shell/caption_label.h"
 #include "shell/design_scaling.h"
 #include "shell/first_line_validator.h"
@@ -113,10 +114,12 @@ TForm1::TForm1(QWidget* parent)
         scaleDesign(*this, textHeight);
     m_designedSize = size();
     // The fields take texts of any length, a pasted one too (Qt would stop at 32767), but
-    // only its first line: a line break would hide in a one-line field.
+    // only its first line: a line break would hide in a one-line field. Their undo history
+    // stays within a bound, however much is pasted.
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         field->setMaxLength(std::numeric_limits<int>::max());
         field->setValidator(new FirstLineValidator(field));
+        boundUndoHistory(*field);
     }
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());

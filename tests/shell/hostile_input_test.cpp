@@ -15,7 +15,17 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <malloc.h>
+
 namespace {
+
+// The bytes the program has allocated and not freed, mapped blocks of their own included, or 0
+// where the allocator does not say.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 // Han characters, an emoji and a combining accent: none of them is in Windows-1251.
 const QString kForeign = QString("中文😀e\u0301");
@@ -41,6 +51,9 @@ private Q_SLOTS:
     void pasteKeepsTheFirstLine();
     void charactersOutsideTheCodePageInEveryField_data();
     void charactersOutsideTheCodePageInEveryField();
+    void pastesKeepNoMemory_data();
+    void pastesKeepNoMemory();
+    void aPasteWithinTheBoundIsUndone();
     void tariffOfFourThousandDigits_data();
     void tariffOfFourThousandDigits();
     void monthSelectorOfTenThousandCharacters_data();
@@ -294,6 +307,48 @@ void HostileInputTest::charactersOutsideTheCodePageInEveryField()
     QCOMPARE(answerer.seen() ? answerer.seen()->text : QString(), box);
     if (!box.isEmpty())
         QCOMPARE(target->text(), kForeign);
+}
+
+void HostileInputTest::pastesKeepNoMemory_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("edt1") << "edt1";
+    QTest::newRow("edt5") << "edt5";
+    QTest::newRow("cbb2") << "cbb2";
+}
+
+// Twenty texts of 32 767 characters pasted one over another, as random input found them, once
+// the first two have shown what a paste takes: the memory in use grows by far less than the
+// megabyte that each paste kept for good in a line edit's undo history.
+void HostileInputTest::pastesKeepNoMemory()
+{
+    QFETCH(QString, name);
+    QLineEdit* target = field(name.toLatin1());
+    const auto pasteNumber = [&](int number) {
+        QVERIFY(pasteInto(*target, QString(32767, QChar('0' + number % 10))));
+        QApplication::processEvents(); // as between the user's pastes
+    };
+    pasteNumber(0);
+    pasteNumber(1);
+    const std::size_t before = heapInUse();
+    if (before == 0)
+        QSKIP("the allocator tells nothing of the memory in use (a sanitizer's, say)");
+    for (int number = 2; number < 22; ++number)
+        pasteNumber(number);
+    const double grown = (static_cast<double>(heapInUse()) - static_cast<double>(before)) / 1e6;
+    QVERIFY2(grown < 4, qPrintable(QString("%1 MB more in use").arg(grown)));
+    QCOMPARE(target->text(), QString(32767, '1'));
+}
+
+void HostileInputTest::aPasteWithinTheBoundIsUndone()
+{
+    QLineEdit* area = field("edt2");
+    area->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(area, kJanuaryPayment.area);
+    QVERIFY(pasteInto(*area, QString(32767, '7')));
+    QApplication::processEvents();
+    area->undo(); // as Undo in the context menu does
+    QCOMPARE(area->text(), QString(kJanuaryPayment.area));
 }
 
 void HostileInputTest::tariffOfFourThousandDigits_data()
