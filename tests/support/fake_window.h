@@ -27,7 +27,7 @@ public:
     }
     void setText(Control control, std::string_view text) override
     {
-        texts[control] = std::string(text);
+        texts[control].assign(text); // in place: a benchmark reuses the same strings
         if (recording)
             log.push_back(name(control) + "=" + std::string(text));
     }
