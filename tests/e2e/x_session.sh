@@ -41,7 +41,14 @@ fi
 wm_name=${GEKALKA_E2E_WM:-openbox}
 case $wm_name in
 openbox) openbox >/dev/null 2>&1 & ;;
-fluxbox) HOME=$XDG_RUNTIME_DIR fluxbox >/dev/null 2>&1 & ;; # it writes its settings in HOME
+fluxbox)
+    # It writes its settings in HOME. Its style's wallpaper would go through fbsetbg, which
+    # with ImageMagick's display installed fails on Xvfb and puts up a message that takes the
+    # focus: no wallpaper.
+    mkdir -p "$XDG_RUNTIME_DIR/.fluxbox"
+    echo "background: none" >"$XDG_RUNTIME_DIR/.fluxbox/overlay"
+    HOME=$XDG_RUNTIME_DIR fluxbox >/dev/null 2>&1 &
+    ;;
 *) fail "no window manager $wm_name for the checks" ;;
 esac
 wm=$!
@@ -75,9 +82,13 @@ start() {
     pid=$!
     wait_for xdotool search --onlyvisible --name '^Гекалка$' || fail "no window titled Гекалка"
     window=$(xdotool search --onlyvisible --name '^Гекалка$' | head -n 1)
+    # Keys go where the focus is, which the window manager gives a moment after it maps the
+    # window: a key sent before then reaches no window (fluxbox's Alt+F4 under a slow start).
+    wait_for window_active || fail "the window did not become the active one"
     # The window manager maps the window before the client has painted it.
     sleep 0.5
 }
+window_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
 finish() {
     local code=0
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
