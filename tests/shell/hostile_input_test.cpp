@@ -3,6 +3,7 @@
 // may crash, hang or garble the window, and the error box quotes what was entered.
 #include "shell/main_window.h"
 #include "shell/selector_combo_box.h"
+#include "tests/support/heap_in_use.h"
 #include "window_test.h"
 
 #include <QClipboard>
@@ -15,17 +16,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include <malloc.h>
-
 namespace {
-
-// The bytes the program has allocated and not freed, mapped blocks of their own included, or 0
-// where the allocator does not say.
-std::size_t heapInUse()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
 
 // Han characters, an emoji and a combining accent: none of them is in Windows-1251.
 const QString kForeign = QString("中文😀e\u0301");
