@@ -3,6 +3,7 @@
 
 #include <string>
 
-// Reads LC_ALL, else LC_NUMERIC, else LANG, and the decimal symbol Qt's locale data gives
-// that format (no generated glibc locale is needed); see decimalSeparatorFor for the rule.
+// On Linux, reads LC_ALL, else LC_NUMERIC, else LANG, and the decimal symbol Qt's locale data
+// gives that format (no generated glibc locale is needed); on Windows, the decimal symbol of
+// the user's regional settings. See decimalSeparatorFor for the rule.
 std::string readSystemDecimalSeparator();

@@ -1,0 +1,8 @@
+#include "shell/display_session.h"
+
+bool displayAvailable()
+{
+    return true;
+}
+
+void preferXOnWaylandDesktops() {}
