@@ -4,6 +4,7 @@
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
+#include "shell/regional_settings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -67,6 +68,7 @@ void prepareApplication(QApplication& app)
         QApplication::setStyle(classic);
     ensureTahoma();
     announceBoxesAsAlerts();
+    followRegionalSettings(app);
     new CaretBlinking(&app); // owned by the application
     app.setWindowIcon(windowIcon());
 }

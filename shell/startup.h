@@ -8,7 +8,8 @@ class TForm1;
 
 // Prepares the application before any window exists: the classic "Windows" style, the
 // Tahoma font, the title "Гекалка" that the window and every notice carry, Qt's own texts in
-// Russian, the icon, and a caret that blinks only while the user is at work.
+// Russian, the icon, a caret that blinks only while the user is at work, and the regional
+// settings followed while the program runs.
 void prepareApplication(QApplication& app);
 
 // Creates the main window, shows it at its place with the focus in edt1 and runs the event

@@ -1,0 +1,3 @@
+#include "shell/regional_settings.h"
+
+void followRegionalSettings(QApplication&) {}
