@@ -1,5 +1,7 @@
 #include "shell/bounded_undo.h"
 
+#include "shell/caret_and_selection.h"
+
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
@@ -52,17 +54,10 @@ private:
     {
         if (m_edited <= kMostEditedCharacters)
             return; // cleared since
-        const int cursor = m_field.cursorPosition();
-        const int start = m_field.selectionStart();
-        const int length = m_field.selectionLength();
+        const CaretAndSelection kept(m_field);
         // The same text again changes nothing and raises nothing, but clears the history.
         m_field.setText(m_field.text());
-        if (length == 0)
-            m_field.setCursorPosition(cursor);
-        else if (cursor == start)
-            m_field.setSelection(start + length, -length);
-        else
-            m_field.setSelection(start, length);
+        kept.restoreIn(m_field);
         m_edited = 0;
     }
 

@@ -1,5 +1,7 @@
 #include "shell/selector_combo_box.h"
 
+#include "shell/caret_and_selection.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -217,17 +219,10 @@ void SelectorComboBox::deselectItem()
         return;
     QLineEdit* edit = lineEdit();
     const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    const int start = edit->selectionStart();
-    const int length = edit->selectionLength();
+    const CaretAndSelection kept(*edit);
 
     const QScopedValueRollback<bool> own(m_ownEdit, true);
     setCurrentIndex(-1); // which empties the field
     edit->setText(text);
-    if (length == 0)
-        edit->setCursorPosition(cursor);
-    else if (cursor == start)
-        edit->setSelection(start + length, -length);
-    else
-        edit->setSelection(start, length);
+    kept.restoreIn(*edit);
 }
