@@ -36,6 +36,18 @@ BoxText textOf(QDialog* box)
     return {};
 }
 
+// The text of the box that open brings up, which Enter then closes.
+BoxText textOfTheBoxOpenedBy(const std::function<void()>& open)
+{
+    BoxText text;
+    ModalDialogAnswerer answerer([&text](QDialog* dialog) {
+        text = textOf(dialog);
+        ModalDialogAnswerer::pressKey(Qt::Key_Return).act(dialog);
+    });
+    open();
+    return text;
+}
+
 } // namespace
 
 class DesktopFontTest : public WindowTest {
@@ -75,23 +87,9 @@ void DesktopFontTest::boxesOpenedAfterAChange_data()
 void DesktopFontTest::boxesOpenedAfterAChange()
 {
     QFETCH(QString, box);
-    BoxText before;
-    BoxText after;
-    {
-        ModalDialogAnswerer answerer([&](QDialog* dialog) {
-            before = textOf(dialog);
-            ModalDialogAnswerer::pressKey(Qt::Key_Return).act(dialog);
-        });
-        opener(box)();
-    }
+    const BoxText before = textOfTheBoxOpenedBy(opener(box));
     setDesktopFont(kChosenFont);
-    {
-        ModalDialogAnswerer answerer([&](QDialog* dialog) {
-            after = textOf(dialog);
-            ModalDialogAnswerer::pressKey(Qt::Key_Return).act(dialog);
-        });
-        opener(box)();
-    }
+    const BoxText after = textOfTheBoxOpenedBy(opener(box));
     QCOMPARE(before.family, kDesktopFont.family());
     QCOMPARE(after.family, kChosenFont.family());
     QCOMPARE(after.points, kChosenFont.pointSize());
