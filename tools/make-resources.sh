@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds tools/draw_resources and redraws the emblem and window icons in resources/.
+# Builds tools/draw_resources and redraws the emblem, the window icons and the Windows icon
+# file in resources/.
 set -euo pipefail
 
 tools_dir="$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)"

@@ -1,6 +1,7 @@
 // Draws the emblem and the window icons of the calculator into the resources folder.
 #include "emblem.h"
 #include "icon.h"
+#include "icon_file.h"
 #include "jpeg_writer.h"
 
 #include <QDir>
@@ -18,7 +19,8 @@ constexpr int emblemQuality = 90;
 constexpr int emblemDotsPerInch = 96;
 constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 // The window's own icons. The program reads them as bare RGBA pixels: decoding a PNG would
-// have Qt's image reader look through every image format plugin at start-up.
+// have Qt's image reader look through every image format plugin at start-up. The same sizes
+// make the Windows program's icon, which Explorer, the Start menu and the taskbar show.
 constexpr int windowIconSizes[] = {16, 32, 48};
 const char defaultFont[] = "/usr/share/wine/fonts/tahomabd.ttf";
 
@@ -93,6 +95,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    QList<QImage> windowIcons;
     for (const int size : iconSizes) {
         const QImage icon = drawHouseIcon(size);
         const QString name = QStringLiteral("icon-%1.png").arg(size);
@@ -108,6 +111,9 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "cannot write %s\n", qPrintable(raw));
             return 1;
         }
+        windowIcons.append(icon);
     }
+    if (!writeIconFile(windowIcons, dir.filePath(QStringLiteral("icon.ico"))))
+        return 1;
     return 0;
 }
