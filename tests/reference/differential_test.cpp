@@ -40,7 +40,11 @@ class Inputs {
 public:
     explicit Inputs(std::uint64_t stream) : m_random(settings().stream(stream)) {}
 
-    long below(long n) { return std::uniform_int_distribution<long>(0, n - 1)(m_random); }
+    // long long: long has 32 bits on 64-bit Windows.
+    long long below(long long n)
+    {
+        return std::uniform_int_distribution<long long>(0, n - 1)(m_random);
+    }
     bool chance(int percent) { return below(100) < percent; }
 
     std::string digits(long count, bool leadingNonZero = true)
@@ -166,7 +170,7 @@ public:
         case 9:
             return scramble(separator);
         case 11: { // a consumption whose share per square metre is a subnormal double
-            const double subnormal = std::ldexp(static_cast<double>(1 + below(1L << 40)),
+            const double subnormal = std::ldexp(static_cast<double>(1 + below(1LL << 40)),
                                                 -1074 + static_cast<int>(below(12)));
             return scientific(exact::fromDouble(subnormal).value * mpq_class(71292, 10),
                               1 + static_cast<int>(below(25)), 0, separator);

@@ -1,11 +1,20 @@
 #include "exact_reference.h"
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
 namespace exact {
 namespace {
+
+// GMP's C++ integers take no 64-bit integer where long has 32 bits, as on 64-bit Windows.
+mpz_class integerFrom(std::uint64_t value)
+{
+    mpz_class result;
+    mpz_import(result.get_mpz_t(), 1, -1, sizeof value, 0, 0, &value);
+    return result;
+}
 
 mpz_class powerOfTen(unsigned long exponent)
 {
@@ -145,7 +154,7 @@ Number fromExtended(const Extended& value)
     number.infinite = value.isInfinite();
     if (!value.isFinite() || value.isZero())
         return number;
-    number.value = timesPowerOfTwo(mpq_class(mpz_class(value.significand())),
+    number.value = timesPowerOfTwo(mpq_class(integerFrom(value.significand())),
                                    static_cast<long>(value.exponent()) - 63);
     if (number.negative)
         number.value = -number.value;
@@ -164,7 +173,7 @@ Number fromDouble(double value)
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent); // in [0.5, 1), exactly
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    number.value = timesPowerOfTwo(mpq_class(mpz_class(significand)), exponent - 53);
+    number.value = timesPowerOfTwo(mpq_class(integerFrom(significand)), exponent - 53);
     if (number.negative)
         number.value = -number.value;
     return number;
