@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
+#include <QWidget>
 
 #include <windows.h>
 
@@ -19,8 +20,10 @@ public:
         const auto* msg = static_cast<const MSG*>(message);
         if (msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
             lstrcmpW(reinterpret_cast<LPCWSTR>(msg->lParam), L"intl") == 0)
-            // The application hands it to every top-level window.
-            QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
+            // To every top-level window: on Windows the application passes on no LocaleChange
+            // (it leaves that to a handler of this message that Qt 6 no longer has).
+            for (QWidget* window : QApplication::topLevelWidgets())
+                QCoreApplication::postEvent(window, new QEvent(QEvent::LocaleChange));
         return false; // Qt sees the message too
     }
 };

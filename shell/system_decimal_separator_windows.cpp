@@ -4,13 +4,56 @@
 
 #include <windows.h>
 
+namespace {
+
+// Up to seven UTF-16 units and the terminating zero: no decimal symbol Windows lets the user
+// choose is longer (the regional settings take three characters at most).
+constexpr DWORD kSymbolUnits = 8;
+
+std::u32string fromUtf16(const wchar_t* units, size_t count)
+{
+    std::u32string characters;
+    for (size_t i = 0; i < count; ++i) {
+        const char32_t unit = units[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            characters.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            characters.push_back(unit);
+        }
+    }
+    return characters;
+}
+
+// The decimal symbol the user chose, where the regional settings keep it. GetLocaleInfo answers
+// the same, but an implementation may keep its first answer for the process's life (Wine
+// does), and a change made while the program runs would be missed.
+bool readChosenSymbol(std::u32string& symbol)
+{
+    wchar_t units[kSymbolUnits] = {};
+    DWORD bytes = sizeof units;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal",
+                     RRF_RT_REG_SZ, nullptr, units, &bytes) != ERROR_SUCCESS)
+        return false;
+    symbol = fromUtf16(units, wcsnlen(units, kSymbolUnits));
+    return true;
+}
+
+std::u32string localeSymbol()
+{
+    wchar_t units[kSymbolUnits] = {};
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, units, kSymbolUnits);
+    return length > 0 ? fromUtf16(units, static_cast<size_t>(length - 1)) : std::u32string();
+}
+
+} // namespace
+
 std::string readSystemDecimalSeparator()
 {
     // The decimal symbol of the user's regional settings, which always name a format.
-    wchar_t symbol[8] = {};
-    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8);
-    std::u32string characters;
-    for (int i = 0; i + 1 < length; ++i)
-        characters.push_back(static_cast<char32_t>(symbol[i]));
-    return decimalSeparatorFor("the user's regional settings", characters);
+    std::u32string symbol;
+    if (!readChosenSymbol(symbol))
+        symbol = localeSymbol();
+    return decimalSeparatorFor("the user's regional settings", symbol);
 }
