@@ -43,16 +43,20 @@ QIcon windowIcon()
 }
 
 // Qt's own texts, such as the fields' context menus, in Russian as every text on screen is,
-// whatever the regional format or language of the session. Without the Qt translations
-// installed they stay English.
+// whatever the regional format or language of the session: Qt's translations installed on the
+// system, or else those built into the program (the Windows build carries them). Without
+// either they stay English.
 void installRussianQtTexts(QApplication& app)
 {
     auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QStringLiteral("qtbase_ru"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QStringLiteral(":/translations")}) {
+        if (qtTexts->load(QStringLiteral("qtbase_ru"), folder)) {
+            QCoreApplication::installTranslator(qtTexts);
+            return;
+        }
+    }
+    delete qtTexts;
 }
 
 } // namespace
