@@ -99,9 +99,11 @@ TForm1::TForm1(QWidget* parent)
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         m_designColours.setColor(group, QPalette::Window, palette().color(group, QPalette::Window));
     takeReadableColours();
-    // A normal top-level window with only a close button, fixed at its designed size.
+    // A normal top-level window with only a close button, fixed at its designed size; on
+    // Windows with a thin frame that offers no sizing either (X window managers take the
+    // fixed size as that already).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientSize);
     // The designed place is in screen pixels, Qt's positions in scaled ones: this is the
     // nearest, and on X the window is put exactly there once shown (placeFrameOnScreen).
@@ -272,6 +274,9 @@ void TForm1::keepDesignedSize()
     // design in the corner of a screen-sized window; the window takes back its size and
     // place instead.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    // Windows restores the frame the window had, and a frame of other borders than those Qt
+    // reckons with (under Wine, a window manager's) would leave another client size.
+    resize(m_designedSize);
     placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
 }
 
