@@ -274,9 +274,6 @@ void TForm1::keepDesignedSize()
     // design in the corner of a screen-sized window; the window takes back its size and
     // place instead.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    // Windows restores the frame the window had, and a frame of other borders than those Qt
-    // reckons with (under Wine, a window manager's) would leave another client size.
-    resize(m_designedSize);
     placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
 }
 

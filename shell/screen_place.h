@@ -8,7 +8,8 @@ class QWidget;
 // Puts the window's frame, its outer top-left corner, at corner in screen pixels, and its
 // client area at clientSize, in Qt's scaled pixels, scaled to the screen: at scale 1.5,
 // (214, 158) stays (214, 158), where Qt's own positions, in scaled pixels, can reach only
-// 213 or 215. On X only, and only once the window is mapped; it relies on the north-west
-// gravity that Qt gives a window placed by move() (main_window.cpp). A Wayland compositor
-// places its windows itself, and there this does nothing: the place Qt was given stands.
+// 213 or 215. On X, once the window is mapped, it relies on the north-west gravity that Qt
+// gives a window placed by move() (main_window.cpp); on Windows it sets the frame Windows
+// knows. A Wayland compositor places its windows itself, and there this does nothing: the
+// place Qt was given stands.
 void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clientSize);
