@@ -2,12 +2,15 @@
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
 #include "shell/picture_box.h"
+#include "tests/support/under_wine.h"
 #include "timer_event_counter.h"
 #include "window_test.h"
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,7 +97,10 @@ void MainWindowTest::startsAsDesigned()
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(214, 158));
+    // Under Wine an X window manager draws the frame, whose borders Qt does not know; the
+    // check of the program under Wine finds the frame's corner on the X screen.
+    if (!runsUnderWine())
+        QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(214, 158));
     QCOMPARE(m_form->palette().color(QPalette::Window), kSkyBlue);
     QCOMPARE(m_form->grab().toImage().pixelColor(5, 100), kSkyBlue);
     const QIcon icon = m_form->windowIcon();
@@ -216,6 +222,9 @@ void MainWindowTest::labelsMeasureTheirCaptions()
     QCOMPARE(label->font().pixelSize(), fontPixels);
     if (QFontInfo(label->font()).family() != "Tahoma")
         QSKIP("no Tahoma on this machine: the substitute font measures differently");
+    if (runsUnderWine())
+        QSKIP("Wine's Tahoma is a face of its own, whose whole-pixel advances under GDI run "
+              "wider than those of Windows' Tahoma, which the captions were designed in");
     QVERIFY2(qAbs(label->width() - designed.width()) <= 4,
              qPrintable(QString("width %1").arg(label->width())));
     QVERIFY2(qAbs(label->height() - designed.height()) <= 4,
@@ -387,7 +396,9 @@ void MainWindowTest::noticeWrapsAtHalfTheScreen()
         QVERIFY(wrapped.seen());
         QCOMPARE(wrapped.seen()->text, words);
         QVERIFY(wrapped.seen()->textSize.width() <= half);
-        QVERIFY(wrapped.seen()->textSize.height() > 2 * m_form->fontMetrics().height());
+        // More than two lines of the box's font, the desktop's.
+        const QFontMetrics boxFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        QVERIFY(wrapped.seen()->textSize.height() > 2 * boxFont.height());
     }
     ModalDialogAnswerer widened(ModalDialogAnswerer::pressKey(Qt::Key_Escape));
     m_form->ShowNotice(oneWord.toStdString());
@@ -437,6 +448,9 @@ void MainWindowTest::pictureDecodedOnceAtFirstPaint()
 void MainWindowTest::pictureDrawnUnscaledAndClipped()
 {
     // A fixture the size of the emblem: green, with a red last column and a blue marker.
+    if (!QImageWriter::supportedImageFormats().contains("jpg"))
+        QSKIP("this Qt writes no JPEG to make the picture of (the Windows build's has no image "
+              "plugins)");
     QImage fixture(194, 193, QImage::Format_RGB888);
     fixture.fill(QColor(0, 160, 0));
     for (int y = 0; y < 193; ++y)
@@ -472,6 +486,10 @@ void MainWindowTest::pictureDrawnUnscaledAndClipped()
 
 void MainWindowTest::separatorFollowsRegionalFormat()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the regional format in its settings, not in LC_ALL; the check of the "
+          "Windows program under Wine changes them while it runs");
+#endif
     // The regional format the test started under, unset where LC_ALL was unset.
     const std::optional<QByteArray> saved =
         qEnvironmentVariableIsSet("LC_ALL") ? std::optional(qgetenv("LC_ALL")) : std::nullopt;

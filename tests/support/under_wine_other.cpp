@@ -1,0 +1,6 @@
+#include "tests/support/under_wine.h"
+
+bool runsUnderWine()
+{
+    return false;
+}
