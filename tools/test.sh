@@ -3,7 +3,8 @@
 # then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs every test there too, failing on any report; then, on x86-64,
 # cross-builds for arm64 into build-arm64/ and runs the logic and the program there under
-# qemu-user (tools/test-arm64.sh).
+# qemu-user (tools/test-arm64.sh), and cross-builds for Windows into build-windows/ and runs
+# the tests, the program and its installer there under Wine (tools/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build.sh
@@ -22,4 +23,5 @@ ctest --test-dir build-asan --output-on-failure -j2
 if [[ $(uname -m) == x86_64 ]]; then
     unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS GEKALKA_E2E_PATIENCE
     tools/test-arm64.sh
+    tools/test-windows.sh
 fi

@@ -3,8 +3,9 @@
 # tools/windows/build-prerequisites.sh builds: the folder it prints is GEKALKA_WINDOWS_PREFIX,
 # given to CMake or in the environment. Libraries, headers and packages are looked for only there
 # and in MinGW-w64's own folder, Qt's code generators (moc, uic, rcc) come from the build
-# machine's own Qt, programs link the C and C++ runtimes in (they need no DLL but Windows' own),
-# and every program the build or the tests run is started under Wine, where it is installed.
+# machine's own Qt, and programs link the C and C++ runtimes in (they need no DLL but Windows'
+# own). The tests' runner under Wine is given as CMAKE_CROSSCOMPILING_EMULATOR by
+# tools/test-windows.sh, which owns the Wine prefix it runs in.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -22,11 +23,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-find_program(GEKALKA_WINE NAMES wine wine64)
-if(GEKALKA_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${GEKALKA_WINE})
-endif()
 
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)

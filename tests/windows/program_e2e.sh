@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, used as a person would, on the X display and in the Wine
+# prefix of tools/test-windows.sh: its window at its place and size, 208,14 / 54,9 / 2238 typed
+# with real key events and the three results read back through the clipboard, the notice for
+# Enter in an empty field, the error box for the tariff's prompt left in place, the decimal
+# symbol changed in the regional settings while it runs (the next calculation reads and
+# writes "."; set back, ","; the entries pasted, as the fields take no point from the
+# keyboard), and «Выход» ending it with exit code 0.
+# Usage: program_e2e.sh GEKALKA_EXE SET_DECIMAL_SYMBOL_EXE WINDOW_FACTS_EXE
+set -euo pipefail
+[[ -n ${E2E_TRACE:-} ]] && set -x
+app=$1
+set_symbol=$2
+window_facts=$3
+: "${DISPLAY:?program_e2e.sh runs on the X display of tools/test-windows.sh}"
+read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
+source "$(dirname "$0")/../e2e/wait_for.sh"
+# Wine is slower to start a program and to answer than a native one.
+export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3}
+
+log=$(mktemp)
+pid=""
+window=""
+shot=${TMPDIR:-/tmp}/gekalka-wine-failure.png
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$log" >&2
+    if [[ -n $window ]] && command -v pnmtopng >/dev/null; then
+        xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot" 2>/dev/null &&
+            echo "the screen at the failure: $shot" >&2
+    fi
+    exit 1
+}
+end() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    rm -f "$log"
+}
+trap end EXIT
+
+windows_up() { xdotool search --onlyvisible --name '^Гекалка$' 2>/dev/null | wc -l; }
+windows_are() { [[ $(windows_up) -eq $1 ]]; }
+window_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+start() {
+    "${run[@]}" "$app" 2>>"$log" &
+    pid=$!
+    wait_for windows_are 1 || fail "no window titled Гекалка"
+    window=$(xdotool search --onlyvisible --name '^Гекалка$' | head -n 1)
+    wait_for window_active || fail "the window did not become the active one"
+    sleep 1 # mapped before it is painted
+}
+finish() {
+    local code=0
+    for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "$1 did not end the program"
+    wait "$pid" || code=$?
+    pid=""
+    [[ $code -eq 0 ]] || fail "$1 ended the program with code $code"
+    echo "ok: $1 ends the program with exit code 0"
+}
+client_geometry() {
+    xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X:/{x=$4}
+        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+# Types TEXT into the entry field at X Y in place of what it holds.
+retype() {
+    click "$1" "$2"
+    keys Home shift+End BackSpace
+    xdotool type --delay 60 "$3"
+    sleep 0.3
+}
+# Puts TEXT into the entry field at X Y in place of what it holds, through the clipboard and
+# Shift+Insert: the fields take no point from the keyboard.
+repaste() {
+    printf '%s' "$3" | xclip -selection clipboard
+    click "$1" "$2"
+    keys Home shift+End shift+Insert
+}
+# What a result field shows, selected whole and copied as a user does.
+copied() {
+    printf '' | xclip -selection clipboard
+    click "$1" "$2"
+    keys ctrl+a ctrl+c
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+results() { echo "$(copied 220 340) | $(copied 220 388) | $(copied 632 540)"; }
+calculate() { click 156 456; }
+box_closes() {
+    keys Return
+    wait_for windows_are 1 || fail "the $1 did not close on Enter"
+}
+
+# A Russian user's decimal symbol, whatever a check before left.
+"${run[@]}" "$set_symbol" , || fail "the decimal symbol could not be set to ,"
+start
+read -r x y width height < <(client_geometry)
+[[ "$width x $height" == "839 x 590" ]] || fail "client area is $width x $height"
+read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+echo "ok: window Гекалка under Wine, client area 839 x 590 at $x,$y on the X screen," \
+    "the window manager's frame at $((x - left)),$((y - top))"
+# Windows' own frame: its outer corner where the program put it, a close box and no other.
+read -r fx fy _ _ cw ch sizing maximise minimise close < <("${run[@]}" "$window_facts" Гекалка | tr -d '\r') ||
+    fail "Windows knows no window Гекалка"
+[[ "$fx,$fy $cw x $ch" == "214,158 839 x 590" ]] ||
+    fail "Windows has the frame's outer corner at $fx,$fy and a client area of $cw x $ch"
+[[ "$sizing$maximise$minimise$close" == 0001 ]] ||
+    fail "sizing border $sizing, maximise box $maximise, minimise box $minimise, close box $close"
+echo "ok: Windows has the frame's outer corner at 214,158, a client area of 839 x 590, no" \
+    "sizing border, no maximise or minimise box, a close box"
+
+keys Return # in the empty consumption field, where the caret starts
+wait_for windows_are 2 || fail "no notice on Enter in an empty field"
+echo "ok: Enter in the empty field shows the notice"
+box_closes notice
+
+xdotool type --delay 60 "208,14"
+retype 130 292 "54,9"
+calculate # with the tariff's prompt still in its selector
+wait_for windows_are 2 || fail "no error box for the tariff's prompt"
+echo "ok: the tariff's prompt left in place shows the error box"
+box_closes "error box"
+
+click 440 160 && keys Down # the first tariff, 2238
+calculate
+shown=$(results)
+[[ $shown == "0,0291954216461875 | 1,60282864837569 | 3587,1305150648" ]] || fail "results $shown"
+echo "ok: 208,14 / 54,9 / 2238 gives $shown"
+
+# The decimal symbol changed in the regional settings, while the program runs.
+"${run[@]}" "$set_symbol" . || fail "the decimal symbol could not be set to ."
+repaste 128 244 "208.14"
+repaste 130 292 "54.9"
+calculate
+shown=$(results)
+[[ $shown == "0.0291954216461875 | 1.60282864837569 | 3587.1305150648" ]] ||
+    fail "with the decimal symbol . the results are $shown"
+echo "ok: with the decimal symbol . set meanwhile, 208.14 / 54.9 / 2238 gives $shown"
+"${run[@]}" "$set_symbol" , || fail "the decimal symbol could not be set back to ,"
+repaste 128 244 "208,14"
+repaste 130 292 "54,9"
+calculate
+shown=$(results)
+[[ $shown == "0,0291954216461875 | 1,60282864837569 | 3587,1305150648" ]] ||
+    fail "with the decimal symbol , again the results are $shown"
+echo "ok: set back to ,, 208,14 / 54,9 / 2238 gives $shown"
+
+click 96 544 # Выход
+finish "Выход"

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The calculator on Windows, from this Linux machine: builds (once per machine, cached outside
+# the checkout) static Qt and the other libraries for MinGW-w64, cross-builds the whole project
+# into build-windows/, and proves it under Wine in a fresh Wine prefix of its own on a virtual X
+# server with openbox: the logic tests, the differential test against the exact reference and
+# the fuzz corpora; the window's suites on Qt's windows platform, that is on real Win32 windows;
+# the program used as a person would (tests/windows/program_e2e.sh); then the installer and
+# the portable zip are made, and the installer is installed, used and uninstalled silently.
+# tools/test.sh runs this after the arm64 stage.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The window's suites that cannot apply on Windows, each with its reason.
+inapplicable=(
+    # Fontconfig's settings of a Linux desktop, read through an XDG folder.
+    main_window_on_a_full_hinting_desktop
+    missing_font
+    # The desktop's font changed through a platform theme of the test's own, a plugin for
+    # Linux's platforms; on Windows the windows platform's own theme reads the system's.
+    desktop_font
+    # The font files the process has mapped, read from Linux's /proc/self/maps.
+    start_up_fonts
+)
+
+if [[ -z ${GEKALKA_WINE_SESSION:-} ]]; then
+    # A Russian user's Windows: Wine takes the user's regional settings from the locale.
+    tools/install-deps.sh wine wine64 nsis icoutils locales xvfb xauth openbox xdotool x11-utils \
+        xclip wmctrl netpbm ninja-build
+    if ! locale -a | grep -qix 'ru_RU.utf8'; then
+        echo "Making the locale ru_RU.UTF-8"
+        if [[ $(id -u) -eq 0 ]]; then localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+        else sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8; fi
+    fi
+    start=$SECONDS
+    prefix=$(tools/windows/build-prerequisites.sh)
+    echo "Windows libraries: $prefix ($((SECONDS - start)) s)"
+    exec env GEKALKA_WINE_SESSION=1 GEKALKA_WINDOWS_PREFIX="$prefix" \
+        tests/e2e/virtual_x.sh -screen 0 1280x800x24 -- "$0" "$@"
+fi
+
+# On the virtual X server now: its window manager and a fresh Wine prefix, whose server stays
+# up for the whole stage.
+stage=$SECONDS
+export WINEPREFIX=$PWD/build-windows/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+export GEKALKA_WINE_LOCALE=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+# No .NET or Gecko installers at the prefix's creation: the program needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+openbox >/dev/null 2>&1 &
+wm=$!
+end_session() {
+    wineserver -k 2>/dev/null || true
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+}
+trap end_session EXIT
+source tests/e2e/wait_for.sh
+wait_for xprop -root _NET_SUPPORTING_WM_CHECK || { echo "openbox did not start" >&2; exit 1; }
+
+rm -rf "$WINEPREFIX"
+mkdir -p build-windows
+wineboot -i
+wineserver -w # until the prefix's set-up has ended, and its server with it
+wineserver -p # the server from now on stays up between programs
+# Windows' own fonts are in every Windows: Wine's Tahoma with Cyrillic, as the system font.
+ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+echo "Wine prefix: $WINEPREFIX, $(wine --version), sDecimal" \
+    "$(wine reg query 'HKCU\Control Panel\International' /v sDecimal | tr -d '\r' |
+       awk '/sDecimal/{print $3}')"
+
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE=tools/cross/x86_64-w64-mingw32.cmake \
+    -DGEKALKA_WINDOWS_PREFIX="$GEKALKA_WINDOWS_PREFIX" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/windows/wine-run.sh"
+cmake --build build-windows -j"$(nproc 2>/dev/null || echo 2)"
+
+program=build-windows/gekalka.exe
+headers=$(LC_ALL=C x86_64-w64-mingw32-objdump -p "$program")
+grep -qi 'subsystem.*Windows GUI' <<<"$headers" || { echo "FAIL: $program is no GUI program"; exit 1; }
+dlls=$(awk '/DLL Name:/{print $3}' <<<"$headers" | sort -f | tr '\n' ' ')
+# No DLL of Qt, of the compiler's run-time or of a library the program links in statically.
+if grep -qiE 'qt6|libstdc|libgcc|winpthread|jpeg|gmp|zlib|png|harfbuzz|pcre' <<<"$dlls"; then
+    echo "FAIL: $program needs DLLs that Windows does not have: $dlls"
+    exit 1
+fi
+echo "ok: $program, $(du -k "$program" | cut -f1) KiB with its debugging information," \
+    "needs only Windows' own DLLs: $dlls"
+
+ctest --test-dir build-windows --output-on-failure -j2 -L logic
+excluded=$(IFS='|'; echo "^(${inapplicable[*]})\$")
+# One window at a time on the one display; verbose for the program's run, which the log quotes.
+if ! ctest --test-dir build-windows --output-on-failure -LE logic -E "$excluded|^wine_program\$"; then
+    for report in build-windows/window-tests/*.txt; do
+        grep -q '^FAIL!' "$report" && { echo "== $report"; grep -v '^PASS' "$report"; }
+    done
+    exit 1
+fi
+ctest --test-dir build-windows --verbose -R '^wine_program$'
+
+cmake --build build-windows --target installer portable_zip
+tests/windows/installer_check.sh build-windows/gekalka-*-setup.exe
+shipped=build-windows/packaging/windows/stripped/gekalka.exe
+for file in "$shipped" build-windows/gekalka-*-setup.exe build-windows/gekalka-*-portable.zip; do
+    echo "made: $file, $(du -k "$file" | cut -f1) KiB"
+done
+echo "Windows stage: $((SECONDS - stage)) s"
