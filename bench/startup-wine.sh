@@ -4,7 +4,7 @@
 # bench/first_frame.cpp on a fresh Xvfb without a window manager, in a Wine prefix of their own
 # whose server stays up, so that no run pays for starting Wine's own services. Prints the
 # medians of the milliseconds to the first mapped window and to its first painted frame, and
-# the programs' sizes. Needs the native build (build/, for first_frame) and the Windows one
+# the sizes of the two programs, stripped as they are handed out. Needs the native build (build/, for first_frame) and the Windows one
 # (build-windows/), as tools/test.sh leaves them; prints figures only, never fails on a time.
 # Usage: bench/startup-wine.sh [RUNS]   (default 9)
 set -euo pipefail
@@ -30,6 +30,11 @@ wineserver -w
 wineserver -p
 ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 run=("$root/tools/windows/wine-run.sh")
+# Both as they are handed out, without their debugging information.
+for k in 0 1; do
+    x86_64-w64-mingw32-strip -o "$state/${names[$k]}.exe" "${programs[$k]}"
+    programs[$k]=$state/${names[$k]}.exe
+done
 
 # One round first, not counted: Wine's and the programs' files are then in the page cache.
 for program in "${programs[@]}"; do
@@ -49,12 +54,13 @@ median() {
         if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2];
         else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+export LC_ALL=C # the figures with a decimal point
 echo "Medians of $runs runs each under $(wine --version) on Xvfb, $(date -u +%F):"
-printf '%-10s %8s %14s %16s\n' program "size" "mapped (ms)" "painted (ms)"
+printf '%-10s %10s %14s %16s\n' program "size (MB)" "mapped (ms)" "painted (ms)"
 for k in 0 1; do
     file=$state/${names[$k]}
     touch "$file"
-    printf '%-10s %6.1fMB %14.1f %16.1f\n' "${names[$k]}" \
+    printf '%-10s %10.1f %14.1f %16.1f\n' "${names[$k]}" \
         "$(du -k "${programs[$k]}" | awk '{ print $1 / 1024 }')" \
         "$(cut -d' ' -f1 "$file" | median)" "$(cut -d' ' -f2 "$file" | median)"
 done
