@@ -7,8 +7,41 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Qt gives a scaled window size increments of its scale, rounded, from a base size of minus
+// that: 2 from -2 at scale 1.5, where the fixed size, 1259 x 885, is odd. icewm keeps to the
+// increments and made the client area a pixel smaller each way. A window of one size needs no
+// increments, so its size hints lose them (ICCCM's PResizeInc and PBaseSize).
+void dropSizeIncrements(xcb_connection_t* connection, xcb_window_t window)
+{
+    constexpr std::uint32_t kIncrementFlags = 1u << 6 | 1u << 8;
+    std::array<std::uint32_t, 18> hints{}; // WM_SIZE_HINTS: flags, then 17 fields
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
+                                                XCB_ATOM_WM_SIZE_HINTS, 0, hints.size()),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) != static_cast<int>(sizeof hints))
+        return;
+    std::memcpy(hints.data(), xcb_get_property_value(reply.get()), sizeof hints);
+    if (!(hints[0] & kIncrementFlags))
+        return;
+    hints[0] &= ~kIncrementFlags;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, hints.size(), hints.data());
+}
+
+} // namespace
 
 void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clientSize)
 {
@@ -24,6 +57,8 @@ void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clie
     const auto scaled = [ratio](int length) {
         return static_cast<std::uint32_t>(std::lround(length * ratio));
     };
+    if (ratio != 1.0) // unscaled, Qt sets no increments
+        dropSizeIncrements(connection, static_cast<xcb_window_t>(window.winId()));
     const std::uint32_t values[] = {static_cast<std::uint32_t>(corner.x()),
                                     static_cast<std::uint32_t>(corner.y()),
                                     scaled(clientSize.width()), scaled(clientSize.height())};
