@@ -270,8 +270,8 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::keepDesignedSize()
 {
     // Window managers that offer maximising or fullscreen for any window (fluxbox's Alt+F10,
-    // Alt+F11 in xfwm4, icewm and fluxbox, a pager's request in openbox) would show the
-    // design in the corner of a screen-sized window; the window takes back its size and
+    // Alt+F11 in icewm and fluxbox, a pager's request in openbox, xfwm4 and icewm) would show
+    // the design in the corner of a screen-sized window; the window takes back its size and
     // place instead.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);

@@ -25,6 +25,7 @@ packages=(
     libgmp-dev libgmpxx4ldbl                        # the exact reference of the tests
     xvfb xauth openbox xdotool x11-utils xclip      # the end-to-end tests on a real X server
     fluxbox wmctrl                                  # a second window manager, and its requests
+    xfwm4 icewm                                     # Xfce's window manager, and icewm
     weston xwayland qt6-wayland                     # a Wayland session, with Xwayland and without
     x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
     qt6-gtk-platformtheme                           # GNOME's and Xfce's colours, as apt brings them

@@ -27,7 +27,13 @@ done
 # The window takes no size but its design: a request from a pager or the window manager's
 # own keys is undone at once.
 requests=("wmctrl fullscreen" "wmctrl maximized_vert,maximized_horz")
-[[ $wm_name == fluxbox ]] && requests+=("key alt+F10" "key alt+F11") # maximise, fullscreen
+# And the window manager's own keys, where they act on a window of one size: fluxbox's
+# Alt+F10 maximises it and Alt+F11 makes it fullscreen, icewm's Alt+F11 too; xfwm4's keys and
+# icewm's Alt+F10 leave it as it is, and openbox has none.
+case $wm_name in
+fluxbox) requests+=("key alt+F10" "key alt+F11") ;;
+icewm) requests+=("key alt+F11") ;;
+esac
 start
 for request in "${requests[@]}"; do
     read -r how what <<<"$request"

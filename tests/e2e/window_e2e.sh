@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program on a real X server (Xvfb) with a window manager (openbox), driven by
 # real key and mouse events: it maps "Гекалка" with an 839 x 590 client area at its place,
-# computes 208,14 / 54,9 / 2238, and exits with 0 through Alt+F4 and through "Выход".
+# computes 208,14 / 54,9 / 2238, and exits with 0 through Alt+F4, the frame's close box and
+# "Выход".
 # Usage: window_e2e.sh PATH_TO_GEKALKA
 source "$(dirname "$0")/x_session.sh"
 
@@ -25,6 +26,18 @@ echo "ok: 208,14 / 54,9 / 2238 gives $perMetre, $perFlat, $total"
 
 xdotool key alt+F4                          # to the window manager, as a user presses it
 finish "Alt+F4"
+
+# The close box, clicked as a user does. In the themes of openbox, fluxbox, xfwm4 and icewm it
+# is the title bar's rightmost button, a square as high as the title bar inside the frame's
+# right border: its centre lies half the title bar's height left of the client area's right
+# edge and above its top. The title bar is the top of the frame less a border as wide as the
+# bottom one.
+start
+read -r x y width _ < <(client_geometry)
+read -r _ _ top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+half_title=$(((top - bottom) / 2))
+xdotool mousemove $((x + width - half_title)) $((y - half_title)) click 1
+finish "the close box"
 
 start
 click 96 544                                # Выход

@@ -1,7 +1,7 @@
 # Shared by the end-to-end checks: a virtual X server with openbox (or the window manager
-# that GEKALKA_E2E_WM names: openbox or fluxbox), the program started on it, and the user's
-# ways of acting on its window. Source it from a script whose first argument is the
-# program: it re-runs that script on a virtual X server of its own first.
+# that GEKALKA_E2E_WM names: openbox, fluxbox, xfwm4 or icewm), the program started on it,
+# and the user's ways of acting on its window. Source it from a script whose first argument
+# is the program: it re-runs that script on a virtual X server of its own first.
 # shellcheck shell=bash
 set -euo pipefail
 [[ -n ${E2E_TRACE:-} ]] && set -x
@@ -49,23 +49,34 @@ fluxbox)
     echo "background: none" >"$XDG_RUNTIME_DIR/.fluxbox/overlay"
     HOME=$XDG_RUNTIME_DIR fluxbox >/dev/null 2>&1 &
     ;;
+xfwm4)
+    # Xfce's reads its settings, its keys among them, from xfconfd, which a D-Bus session bus
+    # of its own starts; the bus ends with the session. Xvfb offers no compositing.
+    dbus-daemon --session --nofork --print-address=3 3>"$XDG_RUNTIME_DIR/bus" 2>/dev/null &
+    bus=$!
+    wait_for test -s "$XDG_RUNTIME_DIR/bus" || fail "no D-Bus session bus for xfwm4"
+    HOME=$XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$XDG_RUNTIME_DIR/bus") \
+        NO_AT_BRIDGE=1 xfwm4 --compositor=off >/dev/null 2>&1 &
+    ;;
+icewm) HOME=$XDG_RUNTIME_DIR icewm >/dev/null 2>&1 & ;; # the bare window manager, taskbar and all
 *) fail "no window manager $wm_name for the checks" ;;
 esac
 wm=$!
+bus=${bus:-}
 pid=""
 # At the end the window manager and the program go, asked first and then forced (a window
 # manager may ignore the request while it is busy), before their folder goes.
 end_session() {
     local process alive
-    for process in $wm $pid; do kill "$process" 2>/dev/null || true; done
+    for process in $wm $pid $bus; do kill "$process" 2>/dev/null || true; done
     for _ in $(seq 30); do
         alive=""
-        for process in $wm $pid; do kill -0 "$process" 2>/dev/null && alive=1; done
+        for process in $wm $pid $bus; do kill -0 "$process" 2>/dev/null && alive=1; done
         [[ -z $alive ]] && break
         sleep 0.1
     done
-    for process in $wm $pid; do kill -9 "$process" 2>/dev/null || true; done
-    wait $wm $pid 2>/dev/null || true
+    for process in $wm $pid $bus; do kill -9 "$process" 2>/dev/null || true; done
+    wait $wm $pid $bus 2>/dev/null || true
     rm -rf "$session"
 }
 trap end_session EXIT
