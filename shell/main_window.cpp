@@ -244,7 +244,8 @@ void TForm1::ShowNotice(std::string_view text)
 void TForm1::takeReadableColours()
 {
     const QColor skyBlue = m_designColours.color(QPalette::Active, QPalette::Window);
-    if (readsWellOn(QApplication::palette(ui->lbl1), QApplication::palette(ui->edt1),
+    if (!desktopSchemeIsDark() &&
+        readsWellOn(QApplication::palette(ui->lbl1), QApplication::palette(ui->edt1),
                     QApplication::palette(ui->btn1), skyBlue)) {
         setPalette(m_designColours);
         return;
@@ -252,6 +253,7 @@ void TForm1::takeReadableColours()
     // A dark or inverted scheme would draw light text on the sky blue: the window then takes
     // the classic scheme, black on white fields and grey buttons, as where the desktop sets
     // no colours. The notice and the error box are windows of their own and keep the desktop's.
+    // A switch to a dark scheme while the window is up is known by the theme's word alone.
     QPalette classic = style()->standardPalette();
     classic.setColor(QPalette::Window, skyBlue);
     setPalette(classic);
@@ -281,8 +283,10 @@ void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         m_decimalSeparator = readSystemDecimalSeparator();
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        takeReadableColours(); // the desktop changed its scheme
+    // The desktop changed its colours, or its scheme: Qt 6.4 sends no palette change when the
+    // palette it hands out stays the same, as it does after a switch of the GTK scheme.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange)
+        takeReadableColours();
     if (event->type() == QEvent::WindowStateChange &&
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         QMetaObject::invokeMethod(this, &TForm1::keepDesignedSize, Qt::QueuedConnection);

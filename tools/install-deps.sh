@@ -29,6 +29,7 @@ packages=(
     weston xwayland qt6-wayland                     # a Wayland session, with Xwayland and without
     x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
     qt6-gtk-platformtheme                           # GNOME's and Xfce's colours, as apt brings them
+    xsettingsd                                      # the desktop's scheme switched while it runs
     dpkg-dev lintian desktop-file-utils appstream   # the Debian package and its checks
 )
 
