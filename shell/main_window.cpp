@@ -2,6 +2,7 @@
 
 #include "logic/entry_key_rules.h"
 #include "logic/month_selection.h"
+#include "shell/accessibility.h"
 #include "shell/bounded_undo.h"
 #include "shell/caption_label.h"
 #include "shell/design_scaling.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QResource>
 #include <QScopeGuard>
@@ -59,12 +61,20 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A result as a screen reader's user hears it: the caption of its label, then its text.
+QString spokenResult(const QLabel& label, const QLineEdit& field)
+{
+    return label.text() + QLatin1Char(' ') + field.text();
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
-      m_decimalSeparator(readSystemDecimalSeparator())
+      m_decimalSeparator(readSystemDecimalSeparator()), m_announcement(new Announcement(this))
 {
+    installAccessibleControls(); // before the controls are made
+
     // The controls are created in their parent's font and measure themselves in it; started
     // in the design's main font, they need no font that is never drawn.
     QFont mainFont(QStringLiteral("Tahoma"));
@@ -125,6 +135,13 @@ TForm1::TForm1(QWidget* parent)
     }
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());
+    for (QWidget* control : {static_cast<QWidget*>(ui->edt1), static_cast<QWidget*>(ui->edt2),
+                             static_cast<QWidget*>(ui->edt3), static_cast<QWidget*>(ui->edt4),
+                             static_cast<QWidget*>(ui->edt5), static_cast<QWidget*>(ui->cbb1),
+                             static_cast<QWidget*>(ui->cbb2)})
+        retellSelectionAfterFocus(*control);
+    passOnSelectorText(*ui->cbb1);
+    passOnSelectorText(*ui->cbb2);
 
     ui->img1->setPicture(emblemJpeg());
 
@@ -145,7 +162,15 @@ TForm1::~TForm1() = default;
 
 void TForm1::btn1Click()
 {
+    m_totalWritten = false;
     calculatePayment(*this, m_results);
+    // The focus stays on the button, so a screen reader would find the results only by going
+    // through the window; a refusal or a failure is told by its box.
+    if (m_totalWritten)
+        m_announcement->announce(QStringList{spokenResult(*ui->lbl3, *ui->edt3),
+                                             spokenResult(*ui->lbl4, *ui->edt4),
+                                             spokenResult(*ui->lbl5, *ui->edt5)}
+                                     .join(QStringLiteral(", ")));
 }
 
 void TForm1::btn2Click()
@@ -207,6 +232,8 @@ void TForm1::setText(Control control, std::string_view text)
     if (!edit)
         return;
     edit->setText(toQString(text));
+    if (control == Control::edt5)
+        m_totalWritten = true; // the last of the results
     // A written text shows from its start, sign and first digits, however long it is; Qt would
     // leave the caret at its end and the field scrolled there.
     edit->setCursorPosition(0);
@@ -228,6 +255,10 @@ void TForm1::setMonthLabel(std::string_view caption, LabelColour colour)
     }
     ui->lbl12->setPalette(palette);
     ui->lbl12->setCaption(toQString(caption));
+    // A month's name is seen as it comes up beside the selector, which has the focus; the
+    // prompt comes and goes with every change and tells nothing new.
+    if (caption != monthPrompt)
+        m_announcement->announce(toQString(caption));
 }
 
 void TForm1::moveFocus(Control control)

@@ -3,6 +3,7 @@
 // How an action flows:
 //   btn1 clicked  -> btn1Click -> runHandler -> calculatePayment(*this, m_results)
 //                 -> text()/setText()/ShowNotice() below; a failure -> ShowError
+//                 -> the three results written: m_announcement tells screen readers of them
 //   btn2 clicked  -> btn2Click -> close(), as the close box and Alt+F4 do
 //                 -> the last window is closed, so the event loop ends with 0
 //   a character typed into edt1/edt2 -> EntryEdit -> edt1KeyPress/edt2KeyPress
@@ -10,6 +11,7 @@
 //   Enter or Space on a focused button -> ActionButton -> clicked, as above
 //   cbb1 changed (SelectorComboBox) -> cbb1Change -> runHandler -> selectMonth(*this)
 //                 -> setText()/setMonthLabel(); a text that is no number -> ShowError
+//                 -> a month's name in the label: m_announcement tells screen readers of it
 // The logic sees the window only through CalculatorWindow; texts cross as UTF-8.
 #pragma once
 
@@ -21,6 +23,8 @@
 
 #include <memory>
 #include <string>
+
+class Announcement;
 
 namespace Ui {
 class TForm1;
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     StoredResults m_results;
     std::string m_decimalSeparator;
-    QPalette m_designColours; // the sky blue alone; every other colour is the desktop's
-    QSize m_designedSize;     // of the client area, scaled to the font found; fixed
+    QPalette m_designColours;     // the sky blue alone; every other colour is the desktop's
+    QSize m_designedSize;         // of the client area, scaled to the font found; fixed
+    Announcement* m_announcement; // what screen readers are told beyond what they find
+    bool m_totalWritten = false;  // by the calculation under way
 };

@@ -1,0 +1,323 @@
+// What a screen reader learns of the window: what it is told after a calculation and a month's
+// choice, what it finds in the selectors and the fields, and the order in which Qt's news of a
+// focus and of a selection reach it. Qt's notifications are caught by an update handler, as
+// the platform's bridge would get them.
+#include "shell/main_window.h"
+#include "window_test.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QPushButton>
+#include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <vector>
+
+namespace {
+
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+    QString spoken; // a notification's name, as it was when told
+    int selectionStart = -1;
+    int selectionEnd = -1;
+};
+
+std::vector<Told>& told()
+{
+    static std::vector<Told> events;
+    return events;
+}
+
+void record(QAccessibleEvent* event)
+{
+    Told entry{event->type(), event->object(), {}};
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface* shown = event->accessibleInterface();
+            shown && shown->role() == QAccessible::Notification)
+            entry.spoken = shown->text(QAccessible::Name);
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        entry.selectionStart = selection->selectionStart();
+        entry.selectionEnd = selection->selectionEnd();
+    }
+    told().push_back(entry);
+}
+
+// The notifications a screen reader speaks, in order.
+QStringList announcements()
+{
+    QStringList spoken;
+    for (const Told& event : told())
+        if (!event.spoken.isEmpty())
+            spoken << event.spoken;
+    return spoken;
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class AccessibilityTest : public WindowTest {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void resultsAreToldAfterTheCalculation();
+    void nothingIsToldWhenTheCalculationIsRefused();
+    void selectorsSayWhatTheySelect_data();
+    void selectorsSayWhatTheySelect();
+    void aChosenMonthIsToldByName();
+    void aFieldsTextIsOneRun_data();
+    void aFieldsTextIsOneRun();
+    void theSelectionIsToldAgainAfterTheFocus_data();
+    void theSelectionIsToldAgainAfterTheFocus();
+    void aSelectorsFieldIsItsOwnText();
+
+private:
+    void enterPayment();
+
+    QAccessible::UpdateHandler m_previousHandler = nullptr;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    prepare();
+    // A screen reader is on, as the platform's bridge has it once one asks (the offscreen
+    // platform has no bridge): only then does Qt pass its news on to the update handler.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void AccessibilityTest::init()
+{
+    QVERIFY(openWindow());
+    told().clear();
+    m_previousHandler = QAccessible::installUpdateHandler(record);
+}
+
+void AccessibilityTest::cleanup()
+{
+    QAccessible::installUpdateHandler(m_previousHandler);
+    closeWindow();
+}
+
+void AccessibilityTest::enterPayment()
+{
+    QTest::keyClicks(edit(*m_form, "edt1"), kJanuaryPayment.consumption);
+    QTest::keyClicks(edit(*m_form, "edt2"), kJanuaryPayment.area);
+    auto* tariff = control<QComboBox>(*m_form, "cbb2");
+    tariff->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tariff, Qt::Key_Down);
+}
+
+void AccessibilityTest::resultsAreToldAfterTheCalculation()
+{
+    enterPayment();
+    auto* calculate = control<QPushButton>(*m_form, "btn1");
+    calculate->setFocus(Qt::TabFocusReason);
+    told().clear();
+    QTest::keyClick(calculate, Qt::Key_Return);
+    QCOMPARE(announcements(),
+             QStringList{QStringLiteral("ГКал на 1 кв метр %1, ГКал на всю квартиру %2, "
+                                        "Итого(руб. за месяц): %3")
+                             .arg(kJanuaryPayment.perSquareMetre, kJanuaryPayment.forTheFlat,
+                                  kJanuaryPayment.total)});
+    QCOMPARE(QApplication::focusWidget(), calculate);
+    // Told as a notification of the window, which a screen reader takes as its application's.
+    QAccessibleInterface* notification = nullptr;
+    for (const Told& event : told())
+        if (!event.spoken.isEmpty())
+            notification = accessible(event.object);
+    QVERIFY(notification);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->parent()->object(), m_form.get());
+}
+
+void AccessibilityTest::nothingIsToldWhenTheCalculationIsRefused()
+{
+    // The area is missing: the notice says so, and no results are told.
+    QTest::keyClicks(edit(*m_form, "edt1"), kJanuaryPayment.consumption);
+    auto* calculate = control<QPushButton>(*m_form, "btn1");
+    calculate->setFocus(Qt::TabFocusReason);
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    QTest::keyClick(calculate, Qt::Key_Return);
+    QVERIFY(answerer.seen());
+    QCOMPARE(announcements(), QStringList{});
+}
+
+void AccessibilityTest::selectorsSayWhatTheySelect_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("cbb1 at the start") << "cbb1"
+                                       << ""
+                                       << "Выберите месяц"
+                                       << ""
+                                       << "Выберите месяц :";
+    QTest::newRow("cbb1 with January") << "cbb1"
+                                       << "1"
+                                       << "Выберите месяц"
+                                       << "1"
+                                       << "Январь";
+    QTest::newRow("cbb1 with no month") << "cbb1"
+                                        << "7"
+                                        << "Выберите месяц"
+                                        << "7"
+                                        << "Выберите месяц по номеру:";
+    QTest::newRow("cbb2 at the start") << "cbb2"
+                                       << ""
+                                       << "Тариф (руб/ГКал)"
+                                       << "Тариф (руб/ГКал)"
+                                       << "Тариф до 1 декабря 2019 и после.";
+    QTest::newRow("cbb2 with the first tariff") << "cbb2"
+                                                << "2"
+                                                << "Тариф (руб/ГКал)"
+                                                << "2238"
+                                                << "Тариф до 1 декабря 2019 и после.";
+}
+
+void AccessibilityTest::selectorsSayWhatTheySelect()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, description);
+    auto* box = control<QComboBox>(*m_form, selector);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, typed);
+    QAccessibleInterface* selectorAccessible = accessible(box);
+    QCOMPARE(selectorAccessible->role(), QAccessible::ComboBox);
+    QCOMPARE(selectorAccessible->text(QAccessible::Name), name);
+    QCOMPARE(selectorAccessible->text(QAccessible::Value), value);
+    QCOMPARE(selectorAccessible->text(QAccessible::Description), description);
+    QVERIFY(selectorAccessible->state().editable);
+    QVERIFY(selectorAccessible->state().expandable);
+}
+
+void AccessibilityTest::aChosenMonthIsToldByName()
+{
+    auto* month = control<QComboBox>(*m_form, "cbb1");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(month, "4");
+    QCOMPARE(announcements(), QStringList{"Апрель"});
+    told().clear();
+    QTest::keyClicks(month, "9"); // 49, no month: the label shows the prompt, told by nothing
+    QCOMPARE(announcements(), QStringList{});
+}
+
+void AccessibilityTest::aFieldsTextIsOneRun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("edt1") << "edt1" << kJanuaryPayment.consumption;
+    QTest::newRow("edt2") << "edt2" << kJanuaryPayment.area;
+    QTest::newRow("cbb2") << "cbb2"
+                          << "99";
+}
+
+void AccessibilityTest::aFieldsTextIsOneRun()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QWidget* widget = control(*m_form, name);
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(widget, typed);
+    QAccessibleTextInterface* text = accessible(widget)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), typed);
+    for (int offset = 0; offset < typed.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, int(typed.size())));
+    }
+    // The line at any offset is the whole text, as a screen reader reads it on arrival.
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(typed.size(), QAccessible::LineBoundary, &start, &end), typed);
+}
+
+void AccessibilityTest::theSelectionIsToldAgainAfterTheFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an entry field") << "edt1" << kJanuaryPayment.consumption;
+    QTest::newRow("a result field") << "edt5"
+                                    << "3587,13";
+    QTest::newRow("a selector") << "cbb2"
+                                << "Тариф (руб/ГКал)";
+}
+
+void AccessibilityTest::theSelectionIsToldAgainAfterTheFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QWidget* widget = control(*m_form, name);
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setText(shown);
+    control<QPushButton>(*m_form, "btn2")->setFocus(Qt::TabFocusReason);
+    told().clear();
+    widget->setFocus(Qt::TabFocusReason); // selects the whole text
+    QTRY_VERIFY(!told().empty() && told().back().type == QAccessible::TextSelectionChanged);
+    // Of what a screen reader hears of the control, the last is its whole text selected,
+    // after Qt's news of the focus.
+    qsizetype focus = -1;
+    qsizetype lastSelection = -1;
+    for (qsizetype index = 0; index < qsizetype(told().size()); ++index) {
+        if (told()[index].object != widget)
+            continue;
+        if (told()[index].type == QAccessible::Focus)
+            focus = index;
+        if (told()[index].type == QAccessible::TextSelectionChanged)
+            lastSelection = index;
+    }
+    QVERIFY(focus >= 0);
+    QVERIFY(lastSelection > focus);
+    QCOMPARE(std::pair(told()[lastSelection].selectionStart, told()[lastSelection].selectionEnd),
+             std::pair(0, int(shown.size())));
+}
+
+void AccessibilityTest::aSelectorsFieldIsItsOwnText()
+{
+    auto* tariff = control<QComboBox>(*m_form, "cbb2");
+    // The field inside is no object of its own to a screen reader: the selector has no child
+    // but its list, and Qt's news of the field reaches no screen reader.
+    QCOMPARE(accessible(tariff)->childCount(), 1);
+    QCOMPARE(accessible(tariff)->child(0)->object(), static_cast<QObject*>(tariff->view()));
+    QVERIFY(!accessible(tariff->lineEdit())->isValid());
+    tariff->setFocus(Qt::TabFocusReason);
+    told().clear();
+    QTest::keyClicks(tariff, "99");
+    // What was typed is told as the selector's: the text, the caret after it.
+    QStringList typed;
+    int caret = -1;
+    for (const Told& event : told()) {
+        if (event.object != tariff)
+            continue;
+        if (event.type == QAccessible::TextInserted || event.type == QAccessible::TextUpdated)
+            typed << "changed";
+        if (event.type == QAccessible::TextCaretMoved)
+            caret = accessible(tariff)->textInterface()->cursorPosition();
+    }
+    QCOMPARE(typed.size(), 2);
+    QCOMPARE(caret, 2);
+    QCOMPARE(accessible(tariff)->text(QAccessible::Value), QString("99"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
