@@ -29,6 +29,8 @@ packages=(
     weston xwayland qt6-wayland                     # a Wayland session, with Xwayland and without
     x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
     qt6-gtk-platformtheme                           # GNOME's and Xfce's colours, as apt brings them
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # what a blind user hears
+    dbus-daemon locales                             # the screen reader's session, Russian
     xsettingsd                                      # the desktop's scheme switched while it runs
     dpkg-dev lintian desktop-file-utils appstream   # the Debian package and its checks
 )
