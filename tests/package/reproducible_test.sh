@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Two builds of the Debian package from one commit are the same byte for byte, as Debian's
+# reproducible builds ask of every package: the package of BUILD_DIR, and the package of a
+# build made now, from the same sources and configuration, in a folder of another name and
+# depth. Their timestamps are SOURCE_DATE_EPOCH, the commit's date unless given. Where they
+# differ, diffoscope (installed only then) names the difference.
+# Usage: reproducible_test.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+sources=$(cached CMAKE_HOME_DIRECTORY)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The other build has only what the package holds: the program, its texts and icons.
+other=$work/another/build-folder
+cmake -S "$sources" -B "$other" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
+    -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$other" -j2 >/dev/null
+
+packages=()
+for tree in "$build" "$other"; do
+    output=$work/packages-${#packages[@]}
+    cpack -G DEB --config "$tree/CPackConfig.cmake" -B "$output" >/dev/null
+    packages+=("$(ls "$output"/gekalka_*.deb)")
+done
+if cmp "${packages[@]}"; then
+    echo "ok: built in $build and in $other, the packages are the same:"
+    sha256sum "${packages[@]}"
+    exit
+fi
+"$sources/tools/install-deps.sh" diffoscope-minimal >&2
+diffoscope --text - --max-text-report-size 100000 "${packages[@]}" || true
+echo "FAIL: the packages built in $build and in $other differ"
+exit 1
