@@ -12,10 +12,14 @@ sources=$(cached CMAKE_HOME_DIRECTORY)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The other build has only what the package holds: the program, its texts and icons.
+# The other build has only what the package holds: the program, its texts and icons; for the
+# same processor (a cross build's toolchain file), with the same compiler and build type.
 other=$work/another/build-folder
-cmake -S "$sources" -B "$other" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
-    -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" -DBUILD_TESTING=OFF >/dev/null
+settings=(-DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)"
+    -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)")
+toolchain=$(cached CMAKE_TOOLCHAIN_FILE)
+[[ -n $toolchain ]] && settings+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+cmake -S "$sources" -B "$other" "${settings[@]}" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$other" -j2 >/dev/null
 
 packages=()
