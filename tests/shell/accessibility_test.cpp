@@ -84,8 +84,6 @@ private Q_SLOTS:
     void aSelectorsFieldIsItsOwnText();
 
 private:
-    void enterPayment();
-
     QAccessible::UpdateHandler m_previousHandler = nullptr;
 };
 
@@ -111,18 +109,9 @@ void AccessibilityTest::cleanup()
     closeWindow();
 }
 
-void AccessibilityTest::enterPayment()
-{
-    QTest::keyClicks(edit(*m_form, "edt1"), kJanuaryPayment.consumption);
-    QTest::keyClicks(edit(*m_form, "edt2"), kJanuaryPayment.area);
-    auto* tariff = control<QComboBox>(*m_form, "cbb2");
-    tariff->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(tariff, Qt::Key_Down);
-}
-
 void AccessibilityTest::resultsAreToldAfterTheCalculation()
 {
-    enterPayment();
+    typeEntries(kJanuaryPayment.consumption, kJanuaryPayment.area, true);
     auto* calculate = control<QPushButton>(*m_form, "btn1");
     calculate->setFocus(Qt::TabFocusReason);
     told().clear();
@@ -146,7 +135,7 @@ void AccessibilityTest::resultsAreToldAfterTheCalculation()
 void AccessibilityTest::nothingIsToldWhenTheCalculationIsRefused()
 {
     // The area is missing: the notice says so, and no results are told.
-    QTest::keyClicks(edit(*m_form, "edt1"), kJanuaryPayment.consumption);
+    typeEntries(kJanuaryPayment.consumption, "", false);
     auto* calculate = control<QPushButton>(*m_form, "btn1");
     calculate->setFocus(Qt::TabFocusReason);
     ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));

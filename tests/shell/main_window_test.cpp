@@ -52,25 +52,11 @@ private Q_SLOTS:
     void separatorFollowsRegionalFormat();
 
 private:
-    void typeEntries(const QString& consumption, const QString& area, bool pickFirstTariff);
     // The one box the answerer saw: a notice or the error box as the program shows each, with
     // its text; afterwards the window is active again with the focus on «Рассчитать».
     void expectOneBox(const ModalDialogAnswerer& answerer, const QString& objectName,
                       const QString& text);
 };
-
-void MainWindowTest::typeEntries(const QString& consumption, const QString& area,
-                                 bool pickFirstTariff)
-{
-    QTest::keyClicks(edit(*m_form, "edt1"), consumption);
-    QTest::keyClicks(edit(*m_form, "edt2"), area);
-    if (pickFirstTariff) {
-        auto* tariff = control<QComboBox>(*m_form, "cbb2");
-        tariff->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(tariff, Qt::Key_Down); // from no item to the first, "2238"
-        QCOMPARE(tariff->currentText(), QString("2238"));
-    }
-}
 
 void MainWindowTest::expectOneBox(const ModalDialogAnswerer& answerer, const QString& objectName,
                                   const QString& text)

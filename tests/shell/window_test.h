@@ -11,6 +11,7 @@
 #include "tests/support/pasting.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -69,6 +70,19 @@ protected:
     {
         m_form.reset();
         m_guard.reset();
+    }
+    // Types the consumption and the area into their fields, and picks the first tariff,
+    // "2238", by the keyboard where asked.
+    void typeEntries(const QString& consumption, const QString& area, bool pickFirstTariff)
+    {
+        QTest::keyClicks(edit(*m_form, "edt1"), consumption);
+        QTest::keyClicks(edit(*m_form, "edt2"), area);
+        if (pickFirstTariff) {
+            auto* tariff = control<QComboBox>(*m_form, "cbb2");
+            tariff->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(tariff, Qt::Key_Down); // from no item to the first, "2238"
+            QCOMPARE(tariff->currentText(), QString("2238"));
+        }
     }
 
     std::unique_ptr<TForm1> m_form;
