@@ -127,23 +127,22 @@ shown=$(results)
 [[ $shown == "0,0291954216461875 | 1,60282864837569 | 3587,1305150648" ]] || fail "results $shown"
 echo "ok: 208,14 / 54,9 / 2238 gives $shown"
 
-# The decimal symbol changed in the regional settings, while the program runs.
-"${run[@]}" "$set_symbol" . || fail "the decimal symbol could not be set to ."
-repaste 128 244 "208.14"
-repaste 130 292 "54.9"
-calculate
-shown=$(results)
-[[ $shown == "0.0291954216461875 | 1.60282864837569 | 3587.1305150648" ]] ||
-    fail "with the decimal symbol . the results are $shown"
-echo "ok: with the decimal symbol . set meanwhile, 208.14 / 54.9 / 2238 gives $shown"
-"${run[@]}" "$set_symbol" , || fail "the decimal symbol could not be set back to ,"
-repaste 128 244 "208,14"
-repaste 130 292 "54,9"
-calculate
-shown=$(results)
-[[ $shown == "0,0291954216461875 | 1,60282864837569 | 3587,1305150648" ]] ||
-    fail "with the decimal symbol , again the results are $shown"
-echo "ok: set back to ,, 208,14 / 54,9 / 2238 gives $shown"
+# The decimal symbol SYMBOL set in the regional settings while the program runs: the next
+# calculation reads the entries written with it and writes the results with it.
+calculate_with_symbol() {
+    local symbol=$1 shown
+    "${run[@]}" "$set_symbol" "$symbol" || fail "the decimal symbol could not be set to $symbol"
+    repaste 128 244 "208${symbol}14"
+    repaste 130 292 "54${symbol}9"
+    calculate
+    shown=$(results)
+    [[ $shown == "0${symbol}0291954216461875 | 1${symbol}60282864837569 | 3587${symbol}1305150648" ]] ||
+        fail "with the decimal symbol $symbol the results are $shown"
+    echo "ok: with the decimal symbol $symbol set meanwhile," \
+        "208${symbol}14 / 54${symbol}9 / 2238 gives $shown"
+}
+calculate_with_symbol .
+calculate_with_symbol , # and back
 
 click 96 544 # Выход
 finish "Выход"
