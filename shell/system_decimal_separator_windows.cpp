@@ -2,6 +2,9 @@
 
 #include "logic/decimal_separator.h"
 
+#include <QList>
+#include <QString>
+
 #include <windows.h>
 
 namespace {
@@ -10,20 +13,10 @@ namespace {
 // choose is longer (the regional settings take three characters at most).
 constexpr DWORD kSymbolUnits = 8;
 
-std::u32string fromUtf16(const wchar_t* units, size_t count)
+std::u32string fromUtf16(const wchar_t* units, qsizetype count)
 {
-    std::u32string characters;
-    for (size_t i = 0; i < count; ++i) {
-        const char32_t unit = units[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
-            characters.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            characters.push_back(unit);
-        }
-    }
-    return characters;
+    const QList<uint> characters = QString::fromWCharArray(units, count).toUcs4();
+    return std::u32string(characters.begin(), characters.end());
 }
 
 // The decimal symbol the user chose, where the regional settings keep it. GetLocaleInfo answers
@@ -36,7 +29,7 @@ bool readChosenSymbol(std::u32string& symbol)
     if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal",
                      RRF_RT_REG_SZ, nullptr, units, &bytes) != ERROR_SUCCESS)
         return false;
-    symbol = fromUtf16(units, wcsnlen(units, kSymbolUnits));
+    symbol = fromUtf16(units, qsizetype(wcsnlen(units, kSymbolUnits)));
     return true;
 }
 
@@ -44,7 +37,7 @@ std::u32string localeSymbol()
 {
     wchar_t units[kSymbolUnits] = {};
     const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, units, kSymbolUnits);
-    return length > 0 ? fromUtf16(units, static_cast<size_t>(length - 1)) : std::u32string();
+    return length > 0 ? fromUtf16(units, length - 1) : std::u32string();
 }
 
 } // namespace
