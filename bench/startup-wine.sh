@@ -25,10 +25,7 @@ state=$(mktemp -d)
 export WINEPREFIX=$state/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export GEKALKA_WINE_LOCALE=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$state"' EXIT
-wineboot -i 2>/dev/null
-wineserver -w
-wineserver -p
-ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+"$root/tools/windows/new-wine-prefix.sh" 2>/dev/null
 run=("$root/tools/windows/wine-run.sh")
 # Both as they are handed out, without their debugging information.
 for k in 0 1; do

@@ -56,13 +56,7 @@ trap end_session EXIT
 source tests/e2e/wait_for.sh
 wait_for xprop -root _NET_SUPPORTING_WM_CHECK || { echo "openbox did not start" >&2; exit 1; }
 
-rm -rf "$WINEPREFIX"
-mkdir -p build-windows
-wineboot -i
-wineserver -w # until the prefix's set-up has ended, and its server with it
-wineserver -p # the server from now on stays up between programs
-# Windows' own fonts are in every Windows: Wine's Tahoma with Cyrillic, as the system font.
-ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+tools/windows/new-wine-prefix.sh
 echo "Wine prefix: $WINEPREFIX, $(wine --version), sDecimal" \
     "$(wine reg query 'HKCU\Control Panel\International' /v sDecimal | tr -d '\r' |
        awk '/sDecimal/{print $3}')"
