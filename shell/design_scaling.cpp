@@ -1,6 +1,6 @@
 #include "shell/design_scaling.h"
 
-#include "shell/line_metrics.h"
+#include "shell/controls/line_metrics.h"
 
 #include <QFont>
 #include <QWidget>

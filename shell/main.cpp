@@ -1,5 +1,5 @@
 // The program entry: the calculator window and its event loop.
-#include "shell/display_session.h"
+#include "shell/platform/display_session.h"
 #include "shell/startup.h"
 
 #include <QApplication>

@@ -2,16 +2,18 @@
 
 #include "logic/entry_key_rules.h"
 #include "logic/month_selection.h"
-#include "shell/accessibility.h"
-#include "shell/bounded_undo.h"
-#include "shell/caption_label.h"
+#include "shell/accessibility/accessible_controls.h"
+#include "shell/accessibility/announcement.h"
+#include "shell/accessibility/event_relays.h"
+#include "shell/controls/bounded_undo.h"
+#include "shell/controls/caption_label.h"
+#include "shell/controls/first_line_validator.h"
 #include "shell/design_scaling.h"
-#include "shell/first_line_validator.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
+#include "shell/platform/screen_place.h"
+#include "shell/platform/system_decimal_separator.h"
 #include "shell/readable_colours.h"
-#include "shell/screen_place.h"
-#include "shell/system_decimal_separator.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
@@ -135,13 +137,7 @@ TForm1::TForm1(QWidget* parent)
     }
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());
-    for (QWidget* control : {static_cast<QWidget*>(ui->edt1), static_cast<QWidget*>(ui->edt2),
-                             static_cast<QWidget*>(ui->edt3), static_cast<QWidget*>(ui->edt4),
-                             static_cast<QWidget*>(ui->edt5), static_cast<QWidget*>(ui->cbb1),
-                             static_cast<QWidget*>(ui->cbb2)})
-        retellSelectionAfterFocus(*control);
-    passOnSelectorText(*ui->cbb1);
-    passOnSelectorText(*ui->cbb2);
+    makeAccessible(*ui);
 
     ui->img1->setPicture(emblemJpeg());
 

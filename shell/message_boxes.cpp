@@ -3,7 +3,6 @@
 #include "logic/failures.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -75,72 +74,6 @@ protected:
         QMessageBox::changeEvent(event);
     }
 };
-
-// The text above one OK button, the default; an alert to a screen reader, as the error box is.
-class NoticeDialog : public QDialog {
-    Q_OBJECT
-
-public:
-    NoticeDialog(const QString& text, QWidget* parent)
-        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    {
-        setObjectName("notice");
-        setWindowTitle(QApplication::applicationDisplayName());
-        takeDesktopFont(*this);
-        m_text = new QLabel(text, this);
-        m_text->setTextFormat(Qt::PlainText);
-        m_text->setWordWrap(true);
-        fitText();
-
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setDefault(true);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-        auto* layout = new QVBoxLayout(this);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-        layout->addWidget(m_text);
-        layout->addWidget(ok, 0, Qt::AlignHCenter);
-        adjustSize();
-        ok->setFocus();
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        centreOnScreen(*this, *screenOfActiveWindow());
-        QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::ThemeChange)
-            takeDesktopFont(*this);
-        if (event->type() == QEvent::FontChange && m_text)
-            fitText();
-        QDialog::changeEvent(event);
-    }
-
-private:
-    // Wraps at word boundaries within half the screen; a longer single word widens the notice.
-    void fitText()
-    {
-        const QRect wrapped = m_text->fontMetrics().boundingRect(
-            QRect(0, 0, screenOfActiveWindow()->geometry().width() / 2, 1 << 20), Qt::TextWordWrap,
-            m_text->text());
-        m_text->setFixedSize(wrapped.size());
-    }
-
-    QLabel* m_text = nullptr;
-};
-
-QAccessibleInterface* alertAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("NoticeDialog") || className == QLatin1String("QMessageBox"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
 
 // Shows the box modally, then gives the window that was active its activation and focused
 // control back: not every window manager does that by itself, and without one nothing does.
@@ -241,9 +174,55 @@ QString withQuotedEntryIsolated(const QString& message)
 
 } // namespace
 
-void announceBoxesAsAlerts()
+NoticeDialog::NoticeDialog(const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    QAccessible::installFactory(alertAccessible);
+    setObjectName("notice");
+    setWindowTitle(QApplication::applicationDisplayName());
+    takeDesktopFont(*this);
+    m_text = new QLabel(text, this);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setWordWrap(true);
+    fitText();
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_text);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    adjustSize();
+    ok->setFocus();
+}
+
+void NoticeDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(*this, *screenOfActiveWindow());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void NoticeDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ThemeChange)
+        takeDesktopFont(*this);
+    if (event->type() == QEvent::FontChange && m_text)
+        fitText();
+    QDialog::changeEvent(event);
+}
+
+void NoticeDialog::fitText()
+{
+    const QRect wrapped = m_text->fontMetrics().boundingRect(
+        QRect(0, 0, screenOfActiveWindow()->geometry().width() / 2, 1 << 20), Qt::TextWordWrap,
+        m_text->text());
+    m_text->setFixedSize(wrapped.size());
 }
 
 void ShowNotice(QWidget* parent, const QString& text)
@@ -262,5 +241,3 @@ void ShowError(QWidget* parent, const QString& message)
     box.setTextFormat(Qt::PlainText); // user text inside the quotes is never read as markup
     runModal(box);
 }
-
-#include "message_boxes.moc"

@@ -1,10 +1,10 @@
 #include "shell/startup.h"
 
-#include "shell/caret_blinking.h"
+#include "shell/controls/caret_blinking.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
-#include "shell/regional_settings.h"
+#include "shell/platform/regional_settings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,8 +49,8 @@ QIcon windowIcon()
 void installRussianQtTexts(QApplication& app)
 {
     auto* qtTexts = new QTranslator(&app);
-    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                  QStringLiteral(":/translations")}) {
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")}) {
         if (qtTexts->load(QStringLiteral("qtbase_ru"), folder)) {
             QCoreApplication::installTranslator(qtTexts);
             return;
@@ -71,7 +71,6 @@ void prepareApplication(QApplication& app)
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
     ensureTahoma();
-    announceBoxesAsAlerts();
     followRegionalSettings(app);
     new CaretBlinking(&app); // owned by the application
     app.setWindowIcon(windowIcon());

@@ -288,10 +288,12 @@ void AccessibilityTest::aSelectorsFieldIsItsOwnText()
     // but its list, and Qt's news of the field reaches no screen reader.
     QCOMPARE(accessible(tariff)->childCount(), 1);
     QCOMPARE(accessible(tariff)->child(0)->object(), static_cast<QObject*>(tariff->view()));
-    QVERIFY(!accessible(tariff->lineEdit())->isValid());
     tariff->setFocus(Qt::TabFocusReason);
     told().clear();
     QTest::keyClicks(tariff, "99");
+    for (const Told& event : told())
+        QVERIFY2(event.object != tariff->lineEdit(),
+                 qPrintable(QString("told of the selector's field: event %1").arg(event.type)));
     // What was typed is told as the selector's: the text, the caret after it.
     QStringList typed;
     int caret = -1;

@@ -1,6 +1,6 @@
 // The caret of the focused field: steady in an idle window, blinking while the user works,
 // steady and shown again once they leave it alone.
-#include "shell/caret_blinking.h"
+#include "shell/controls/caret_blinking.h"
 #include "shell/main_window.h"
 #include "timer_event_counter.h"
 #include "window_test.h"

@@ -2,7 +2,7 @@
 // directives, characters outside the program's code page, very long numbers. Nothing of it
 // may crash, hang or garble the window, and the error box quotes what was entered.
 #include "shell/main_window.h"
-#include "shell/selector_combo_box.h"
+#include "shell/controls/selector_combo_box.h"
 #include "tests/support/heap_in_use.h"
 #include "window_test.h"
 

@@ -1,7 +1,7 @@
 // The main window as the user meets it: its controls, the calculation, notices and errors.
+#include "shell/controls/picture_box.h"
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
-#include "shell/picture_box.h"
 #include "tests/support/under_wine.h"
 #include "timer_event_counter.h"
 #include "window_test.h"

@@ -1,8 +1,8 @@
 // The month and tariff selectors as the user meets them in the window: what keys, the list
 // and the mouse do to their text, selection and item, the changes they raise, and what the
 // month selection then shows.
+#include "shell/controls/selector_combo_box.h"
 #include "shell/main_window.h"
-#include "shell/selector_combo_box.h"
 #include "window_test.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "shell/caret_blinking.h"
+#include "shell/controls/caret_blinking.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,3 +1,3 @@
-#include "shell/regional_settings.h"
+#include "shell/platform/regional_settings.h"
 
 void followRegionalSettings(QApplication&) {}

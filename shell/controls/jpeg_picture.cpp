@@ -1,4 +1,4 @@
-#include "shell/jpeg_picture.h"
+#include "shell/controls/jpeg_picture.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "shell/caption_label.h"
+#include "shell/controls/caption_label.h"
 
-#include "shell/line_metrics.h"
+#include "shell/controls/line_metrics.h"
 
 #include <QEvent>
 #include <QFontMetrics>

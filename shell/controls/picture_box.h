@@ -1,7 +1,7 @@
 // The emblem's box: paints its picture 1:1 from the top-left corner, clipped to the box.
 #pragma once
 
-#include "shell/jpeg_picture.h"
+#include "shell/controls/jpeg_picture.h"
 
 #include <QWidget>
 

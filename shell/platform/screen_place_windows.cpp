@@ -1,4 +1,4 @@
-#include "shell/screen_place.h"
+#include "shell/platform/screen_place.h"
 
 #include <QPoint>
 #include <QSize>

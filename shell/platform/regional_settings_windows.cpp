@@ -1,4 +1,4 @@
-#include "shell/regional_settings.h"
+#include "shell/platform/regional_settings.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

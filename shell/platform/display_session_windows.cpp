@@ -1,4 +1,4 @@
-#include "shell/display_session.h"
+#include "shell/platform/display_session.h"
 
 bool displayAvailable()
 {

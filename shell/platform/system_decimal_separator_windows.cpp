@@ -1,4 +1,4 @@
-#include "shell/system_decimal_separator.h"
+#include "shell/platform/system_decimal_separator.h"
 
 #include "logic/decimal_separator.h"
 

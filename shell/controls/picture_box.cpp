@@ -1,4 +1,4 @@
-#include "shell/picture_box.h"
+#include "shell/controls/picture_box.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "shell/entry_edit.h"
+#include "shell/controls/entry_edit.h"
 
-#include "shell/typed_character.h"
+#include "shell/controls/typed_character.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

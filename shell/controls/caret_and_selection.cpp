@@ -1,4 +1,4 @@
-#include "shell/caret_and_selection.h"
+#include "shell/controls/caret_and_selection.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "shell/first_line_validator.h"
+#include "shell/controls/first_line_validator.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/action_button.h"
+#include "shell/controls/action_button.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

@@ -1,4 +1,4 @@
-#include "shell/typed_character.h"
+#include "shell/controls/typed_character.h"
 
 #include "logic/entry_key_rules.h"
 #include "logic/text_encoding.h"

@@ -1,4 +1,4 @@
-#include "shell/line_metrics.h"
+#include "shell/controls/line_metrics.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "shell/selector_combo_box.h"
+#include "shell/controls/selector_combo_box.h"
 
-#include "shell/caret_and_selection.h"
+#include "shell/controls/caret_and_selection.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "shell/bounded_undo.h"
+#include "shell/controls/bounded_undo.h"
 
-#include "shell/caret_and_selection.h"
+#include "shell/controls/caret_and_selection.h"
 
 #include <QLineEdit>
 #include <QObject>
