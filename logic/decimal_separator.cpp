@@ -12,11 +12,14 @@ bool isNoRegionalFormat(std::string_view name)
 
 } // namespace
 
-std::string decimalSeparatorFor(std::string_view localeName, std::u32string_view symbol)
+std::string separatorForSymbol(std::u32string_view symbol)
 {
-    if (isNoRegionalFormat(localeName))
-        return ",";
     if (symbol.size() == 1 && toWindows1251(symbol.front()))
         return toUtf8(symbol.front());
     return ".";
+}
+
+std::string decimalSeparatorFor(std::string_view localeName, std::u32string_view symbol)
+{
+    return isNoRegionalFormat(localeName) ? "," : separatorForSymbol(symbol);
 }

@@ -26,8 +26,8 @@ bool readChosenSymbol(std::u32string& symbol)
 {
     wchar_t units[kSymbolUnits] = {};
     DWORD bytes = sizeof units;
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal",
-                     RRF_RT_REG_SZ, nullptr, units, &bytes) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
+                     nullptr, units, &bytes) != ERROR_SUCCESS)
         return false;
     symbol = fromUtf16(units, qsizetype(wcsnlen(units, kSymbolUnits)));
     return true;
@@ -44,9 +44,8 @@ std::u32string localeSymbol()
 
 std::string readSystemDecimalSeparator()
 {
-    // The decimal symbol of the user's regional settings, which always name a format.
     std::u32string symbol;
     if (!readChosenSymbol(symbol))
         symbol = localeSymbol();
-    return decimalSeparatorFor("the user's regional settings", symbol);
+    return separatorForSymbol(symbol);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 struct Case {
@@ -10,6 +12,21 @@ struct Case {
     std::u32string symbol;
     const char* separator;
 };
+
+// The symbol of a format that is set, on Windows always: one character of Windows-1251 or ".".
+TEST(DecimalSeparator, FromTheSymbol)
+{
+    const std::pair<std::u32string, const char*> cases[] = {
+        {U",", ","},      {U".", "."}, {U"\u00B7", "\u00B7"}, // middle dot is in Windows-1251
+        {U"\u066B", "."}, // Arabic decimal separator: not in Windows-1251
+        {U"..", "."},     // longer than one character
+        {U"", "."},       // none
+    };
+    for (const auto& [symbol, separator] : cases) {
+        SCOPED_TRACE(separator);
+        EXPECT_EQ(separatorForSymbol(symbol), separator);
+    }
+}
 
 TEST(DecimalSeparator, FromTheRegionalFormat)
 {
