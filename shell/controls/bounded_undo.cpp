@@ -6,42 +6,41 @@
 #include <QObject>
 #include <QString>
 
-#include <algorithm>
-
 namespace {
 
 constexpr qsizetype kMostEditedCharacters = 65536;
 
-// The characters an edit from before to after removed and inserted, past what both share at
-// their start and their end.
-qsizetype editedCharacters(const QString& before, const QString& after)
+// The characters an edit from before to after removed and inserted, as Qt keeps an undo step
+// for each: an edit replaces the selection it met (selected characters) or, with none,
+// inserts or removes at one place. A paste over a selection counts whole, however much of it
+// the pasted text repeats: the same 100 000 characters pasted over themselves are 200 000.
+qsizetype editedCharacters(qsizetype before, qsizetype selected, qsizetype after)
 {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype start = 0;
-    while (start < shorter && before[start] == after[start])
-        ++start;
-    qsizetype end = 0;
-    while (end < shorter - start &&
-           before[before.size() - 1 - end] == after[after.size() - 1 - end])
-        ++end;
-    return (before.size() - start - end) + (after.size() - start - end);
+    const qsizetype kept = before - selected;
+    return selected + (after > kept ? after - kept : kept - after);
 }
 
 class UndoHistoryBound : public QObject {
 public:
     explicit UndoHistoryBound(QLineEdit& field)
-        : QObject(&field), m_field(field), m_text(field.text())
+        : QObject(&field), m_field(field), m_length(field.text().size()),
+          m_selected(field.selectionLength())
     {
-        // The user's edits raise textEdited, then textChanged; the program's only the latter.
+        // The user's edits raise textEdited, then textChanged, then selectionChanged when the
+        // selection they met is gone; the program's only the latter two. So the selection an
+        // edit met is the one last seen before it.
+        connect(&field, &QLineEdit::selectionChanged, this,
+                [this] { m_selected = m_field.selectionLength(); });
         connect(&field, &QLineEdit::textEdited, this, [this](const QString& text) {
-            m_edited += editedCharacters(m_text, text);
+            m_edited += editedCharacters(m_length, m_selected, text.size());
             m_byUser = true;
         });
         connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (!m_byUser)
                 m_edited = 0; // set from the program: Qt has cleared the history
             m_byUser = false;
-            m_text = text;
+            m_length = text.size();
+            m_selected = m_field.selectionLength();
             // Once the edit is done: the field is still at work on it now.
             if (m_edited > kMostEditedCharacters)
                 QMetaObject::invokeMethod(this, &UndoHistoryBound::clearHistory,
@@ -62,7 +61,8 @@ private:
     }
 
     QLineEdit& m_field;
-    QString m_text;
+    qsizetype m_length;   // of the text
+    qsizetype m_selected; // characters, as the user left them
     qsizetype m_edited = 0;
     bool m_byUser = false;
 };

@@ -1,8 +1,8 @@
 // What a careless or hostile user can put into the window: a pasted megabyte, printf
 // directives, characters outside the program's code page, very long numbers. Nothing of it
 // may crash, hang or garble the window, and the error box quotes what was entered.
-#include "shell/main_window.h"
 #include "shell/controls/selector_combo_box.h"
+#include "shell/main_window.h"
 #include "tests/support/heap_in_use.h"
 #include "window_test.h"
 
@@ -16,10 +16,15 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 // Han characters, an emoji and a combining accent: none of them is in Windows-1251.
 const QString kForeign = QString("中文😀e\u0301");
+
+constexpr char kNoHeapCount[] = "the allocator tells nothing of the memory in use (a sanitizer's)";
 
 QString failureText(const QString& entry)
 {
@@ -44,6 +49,8 @@ private Q_SLOTS:
     void charactersOutsideTheCodePageInEveryField();
     void pastesKeepNoMemory_data();
     void pastesKeepNoMemory();
+    void aPasteOverItselfKeepsNoMemory_data();
+    void aPasteOverItselfKeepsNoMemory();
     void aPasteWithinTheBoundIsUndone();
     void tariffOfFourThousandDigits_data();
     void tariffOfFourThousandDigits();
@@ -52,6 +59,8 @@ private Q_SLOTS:
 
 private:
     QLineEdit* field(const char* name) const;
+    // Megabytes more in use after rounds() than before; none where the allocator tells nothing.
+    static std::optional<double> megabytesGrown(const std::function<void()>& rounds);
     void calculateTheJanuaryPayment();
 };
 
@@ -61,6 +70,15 @@ QLineEdit* HostileInputTest::field(const char* name) const
     if (QString(name).startsWith("cbb"))
         return control<QComboBox>(*m_form, name)->lineEdit();
     return edit(*m_form, name);
+}
+
+std::optional<double> HostileInputTest::megabytesGrown(const std::function<void()>& rounds)
+{
+    const std::size_t before = heapInUse();
+    if (before == 0)
+        return std::nullopt;
+    rounds();
+    return (static_cast<double>(heapInUse()) - static_cast<double>(before)) / 1e6;
 }
 
 // 208,14 / 54,9 / 2238 pasted, and calculated.
@@ -321,14 +339,50 @@ void HostileInputTest::pastesKeepNoMemory()
     };
     pasteNumber(0);
     pasteNumber(1);
-    const std::size_t before = heapInUse();
-    if (before == 0)
-        QSKIP("the allocator tells nothing of the memory in use (a sanitizer's, say)");
-    for (int number = 2; number < 22; ++number)
-        pasteNumber(number);
-    const double grown = (static_cast<double>(heapInUse()) - static_cast<double>(before)) / 1e6;
-    QVERIFY2(grown < 4, qPrintable(QString("%1 MB more in use").arg(grown)));
+    const std::optional<double> grown = megabytesGrown([&] {
+        for (int number = 2; number < 22; ++number)
+            pasteNumber(number);
+    });
+    if (!grown)
+        QSKIP(kNoHeapCount);
+    QVERIFY2(*grown < 4, qPrintable(QString("%1 MB more in use").arg(*grown)));
     QCOMPARE(target->text(), QString(32767, '1'));
+}
+
+void HostileInputTest::aPasteOverItselfKeepsNoMemory_data()
+{
+    pastesKeepNoMemory_data();
+}
+
+// The same 100 000 characters pasted over themselves twenty times, as random input found it
+// (End, Shift+Home, Shift+Insert): each paste removes and inserts them all, though the text
+// stays the same, and each kept about 4 MB for good. Once the first two have shown what a
+// paste takes, the memory in use stays flat, and no paste is left to undo.
+void HostileInputTest::aPasteOverItselfKeepsNoMemory()
+{
+    QFETCH(QString, name);
+    QLineEdit* target = field(name.toLatin1());
+    const QString text(100000, '5');
+    QGuiApplication::clipboard()->setText(text);
+    target->setFocus(Qt::TabFocusReason);
+    const auto pasteOverItself = [&] {
+        QTest::keyClick(target, Qt::Key_End);
+        QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::processEvents(); // as between the user's pastes
+    };
+    pasteOverItself();
+    pasteOverItself();
+    QCOMPARE(target->text(), text);
+    const std::optional<double> grown = megabytesGrown([&] {
+        for (int round = 0; round < 20; ++round)
+            pasteOverItself();
+    });
+    if (!grown)
+        QSKIP(kNoHeapCount);
+    QVERIFY2(*grown < 4, qPrintable(QString("%1 MB more in use").arg(*grown)));
+    QCOMPARE(target->text(), text);
+    QVERIFY(!target->isUndoAvailable());
 }
 
 void HostileInputTest::aPasteWithinTheBoundIsUndone()
