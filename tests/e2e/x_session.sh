@@ -27,7 +27,7 @@ fail() {
     fi
     exit 1
 }
-source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window_actions.sh"
 
 export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$session
 # A program built for another processor runs under its emulator (GEKALKA_E2E_EMULATOR, as
@@ -63,7 +63,6 @@ icewm) HOME=$XDG_RUNTIME_DIR icewm >/dev/null 2>&1 & ;; # the bare window manage
 esac
 wm=$!
 bus=${bus:-}
-pid=""
 # At the end the window manager and the program go, asked first and then forced (a window
 # manager may ignore the request while it is busy), before their folder goes.
 end_session() {
@@ -83,37 +82,8 @@ trap end_session EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 wait_for wm_running || fail "$wm_name did not start"
 
-# The windows titled Гекалка on screen: the main window, and a notice or error box when up.
-windows_up() { xdotool search --onlyvisible --name '^Гекалка$' 2>/dev/null | wc -l; }
-windows_are() { [[ $(windows_up) -eq $1 ]]; }
-
-window=""
-start() {
-    "$app" 2>>"$log" &
-    pid=$!
-    wait_for xdotool search --onlyvisible --name '^Гекалка$' || fail "no window titled Гекалка"
-    window=$(xdotool search --onlyvisible --name '^Гекалка$' | head -n 1)
-    # Keys go where the focus is, which the window manager gives a moment after it maps the
-    # window: a key sent before then reaches no window (fluxbox's Alt+F4 under a slow start).
-    wait_for window_active || fail "the window did not become the active one"
-    # The window manager maps the window before the client has painted it.
-    sleep 0.5
-}
-window_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
-finish() {
-    local code=0
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "$1 did not end the program"; }
-    wait "$pid" || code=$?
-    [[ $code -eq 0 ]] || fail "$1 ended the program with code $code"
-    echo "ok: $1 ends the program with exit code 0"
-}
-# The window's client area on the screen, and the window manager's frame around it (the
-# window's ancestor just below the root), each as "x y width height" in screen pixels.
-client_geometry() {
-    xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X:/{x=$4}
-        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
+# The window manager's frame around the window's client area: the window's ancestor just
+# below the root.
 frame_window() {
     local root frame=$window parent
     root=$(xwininfo -root | awk '/Window id:/{print $4}')
@@ -123,10 +93,6 @@ frame_window() {
     done
     echo "$frame"
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
-keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
-type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
-clipboard() { xclip -o -selection clipboard; }
 # What a field shows, selected from its start to its end as a user would (Home, Shift+End;
 # no Ctrl character, which the entry fields' key rules discard) and read from the X
 # primary selection.

@@ -14,13 +14,10 @@ set_symbol=$2
 window_facts=$3
 : "${DISPLAY:?program_e2e.sh runs on the X display of tools/test-windows.sh}"
 read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
-source "$(dirname "$0")/../e2e/wait_for.sh"
 # Wine is slower to start a program and to answer than a native one.
-export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3}
+export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALKA_E2E_PACE:-1.5}
 
 log=$(mktemp)
-pid=""
-window=""
 shot=${TMPDIR:-/tmp}/gekalka-wine-failure.png
 fail() {
     echo "FAIL: $*" >&2
@@ -31,44 +28,19 @@ fail() {
     fi
     exit 1
 }
+runner=("${run[@]}")
+source "$(dirname "$0")/../e2e/window_actions.sh"
 end() {
     [[ -n $pid ]] && kill "$pid" 2>/dev/null
     rm -f "$log"
 }
 trap end EXIT
 
-windows_up() { xdotool search --onlyvisible --name '^Гекалка$' 2>/dev/null | wc -l; }
-windows_are() { [[ $(windows_up) -eq $1 ]]; }
-window_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
-start() {
-    "${run[@]}" "$app" 2>>"$log" &
-    pid=$!
-    wait_for windows_are 1 || fail "no window titled Гекалка"
-    window=$(xdotool search --onlyvisible --name '^Гекалка$' | head -n 1)
-    wait_for window_active || fail "the window did not become the active one"
-    sleep 1 # mapped before it is painted
-}
-finish() {
-    local code=0
-    for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && fail "$1 did not end the program"
-    wait "$pid" || code=$?
-    pid=""
-    [[ $code -eq 0 ]] || fail "$1 ended the program with code $code"
-    echo "ok: $1 ends the program with exit code 0"
-}
-client_geometry() {
-    xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X:/{x=$4}
-        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
 # Types TEXT into the entry field at X Y in place of what it holds.
 retype() {
     click "$1" "$2"
     keys Home shift+End BackSpace
-    xdotool type --delay 60 "$3"
-    sleep 0.3
+    type_text "$3"
 }
 # Puts TEXT into the entry field at X Y in place of what it holds, through the clipboard and
 # Shift+Insert: the fields take no point from the keyboard.
@@ -114,7 +86,7 @@ wait_for windows_are 2 || fail "no notice on Enter in an empty field"
 echo "ok: Enter in the empty field shows the notice"
 box_closes notice
 
-xdotool type --delay 60 "208,14"
+type_text "208,14"
 retype 130 292 "54,9"
 calculate # with the tariff's prompt still in its selector
 wait_for windows_are 2 || fail "no error box for the tariff's prompt"
