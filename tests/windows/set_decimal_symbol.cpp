@@ -7,24 +7,21 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+// The symbol comes as Windows hands it over, in UTF-16, whatever the code page.
+int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2) {
         std::fputs("usage: set_decimal_symbol SYMBOL\n", stderr);
         return 2;
     }
-    wchar_t symbol[8] = {};
-    if (MultiByteToWideChar(CP_ACP, 0, argv[1], -1, symbol, 8) == 0) {
-        std::fputs("set_decimal_symbol: the symbol is too long\n", stderr);
-        return 2;
-    }
+    const wchar_t* symbol = argv[1]; // SetLocaleInfo refuses one longer than Windows allows
     if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol)) {
         std::fprintf(stderr, "set_decimal_symbol: SetLocaleInfo failed (%lu)\n", GetLastError());
         return 1;
     }
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
-                             reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000, &answer)) {
+    if (!SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                             SMTO_ABORTIFHUNG, 5000, &answer)) {
         std::fprintf(stderr, "set_decimal_symbol: the broadcast failed (%lu)\n", GetLastError());
         return 1;
     }

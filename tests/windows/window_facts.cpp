@@ -9,18 +9,16 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+// The title comes as Windows hands it over, in UTF-16, whatever the code page.
+int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2) {
         std::fputs("usage: window_facts TITLE\n", stderr);
         return 2;
     }
-    wchar_t title[256] = {};
-    if (MultiByteToWideChar(CP_ACP, 0, argv[1], -1, title, 256) == 0)
-        return 2;
-    const HWND window = FindWindowW(nullptr, title);
+    const HWND window = FindWindowW(nullptr, argv[1]);
     if (!window) {
-        std::fprintf(stderr, "window_facts: no window titled %s\n", argv[1]);
+        std::fprintf(stderr, "window_facts: no window titled %ls\n", argv[1]);
         return 1;
     }
     RECT frame = {};
