@@ -45,7 +45,9 @@ void stopSelectingOnEditEnd(QComboBox& box)
     if (!leaving || !enter)
         qWarning("gekalka: the selector found no selection on %s to stop; Qt's combo box "
                  "may select items the selector does not",
-                 leaving ? "Enter" : "leaving the field");
+                 !leaving && !enter ? "leaving the field and Enter"
+                 : leaving          ? "Enter"
+                                    : "leaving the field");
 }
 
 bool isBackspace(const QKeyEvent& event)

@@ -6,8 +6,8 @@
 # from Debian's own source packages and is built with Debian's MinGW-w64 cross compilers
 # (tools/cross/x86_64-w64-mingw32.cmake) into one prefix in a cache folder outside the checkout:
 #   ${GEKALKA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/gekalka/windows}/KEY
-# KEY names the Qt version and a hash of this script, of the toolchain file and of the versions
-# of the sources and compilers, so that changing any of them builds anew. A prefix counts as
+# KEY names the Qt version and a hash of this script, of the toolchain file (their comments left
+# out) and of the versions of the sources and compilers, so that changing any of them builds anew. A prefix counts as
 # complete only once its stamp is written, last of all; a complete one is left as it is. The heavy
 # steps run at the lowest priority on GEKALKA_JOBS jobs (every core by default), and a build that
 # stopped half-way resumes in its build trees. Progress goes to standard error, and the prefix
@@ -193,8 +193,8 @@ qt_options=(
     # default font engine on Windows anyway, as does FreeType's, used only when asked for.
     -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
     -DFEATURE_freetype=OFF
-    # No image format plugins: the emblem is decoded by libjpeg-turbo itself, and the icons
-    # are PNG, built into Qt Gui like BMP, PPM, XBM and XPM.
+    # No image format plugins: the emblem is decoded by libjpeg-turbo itself, and the window's
+    # icons are bare RGBA pixels that the program makes into images itself.
     -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
     # No Markdown or ODF in rich text, no session management, no tray icon.
     -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
@@ -225,7 +225,8 @@ gtest_version=$(version_of googletest Version)
 mingw_version=$(version_of g++-mingw-w64-x86-64-posix Version)
 qt_upstream=${qt_version#*:}
 qt_upstream=${qt_upstream%%[+~-]*}
-hash=$({ cat tools/windows/build-prerequisites.sh "$toolchain"
+# Whole-line comments count for nothing: a change of words alone builds nothing anew.
+hash=$({ grep -hv '^[[:space:]]*#' tools/windows/build-prerequisites.sh "$toolchain"
          echo "$qt_version $jpeg_version $gmp_version $gtest_version $mingw_version"; } |
        sha256sum | cut -c1-12)
 root=${GEKALKA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gekalka/windows}
