@@ -1,4 +1,7 @@
-// An entry field whose typed characters pass a key rule before the field acts on them.
+// An entry field whose typed characters pass a key rule before the field acts on them. Its
+// context menu names no shortcuts: the key rule discards the Ctrl keys its entries would name
+// (Ctrl+V, Ctrl+C, Ctrl+A), and the menu's entries work by the mouse and their underlined
+// letters, as in Windows' own edit menu.
 #pragma once
 
 #include <QLineEdit>
@@ -19,6 +22,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     KeyPressHandler m_keyPress;

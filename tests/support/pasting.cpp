@@ -2,30 +2,38 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeySequence>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 
-#include <memory>
-
 QAction* pasteAction(const QMenu& menu)
 {
-    const QString shortcut =
-        '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    // Qt's own words for it, in the language of the texts installed; any shortcut follows a tab.
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* action : menu.actions())
-        if (action->text().endsWith(shortcut))
+        if (action->text().section('\t', 0, 0) == paste)
             return action;
     return nullptr;
 }
 
+QMenu* openContextMenu(QLineEdit& field)
+{
+    const QPoint inside = field.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, field.mapToGlobal(inside));
+    QApplication::sendEvent(&field, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
 bool pasteFromMenu(QLineEdit& field)
 {
-    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-    QAction* paste = pasteAction(*menu);
-    if (!paste)
+    QMenu* menu = openContextMenu(field);
+    if (!menu)
         return false;
-    paste->trigger();
-    return true;
+    QAction* paste = pasteAction(*menu);
+    if (paste)
+        paste->trigger();
+    menu->close();
+    return paste != nullptr;
 }
 
 bool pasteInto(QLineEdit& field, const QString& text)
