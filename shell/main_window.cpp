@@ -11,6 +11,7 @@
 #include "shell/design_scaling.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
+#include "shell/platform/desktop_scheme.h"
 #include "shell/platform/screen_place.h"
 #include "shell/platform/system_decimal_separator.h"
 #include "shell/readable_colours.h"
