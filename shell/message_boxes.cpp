@@ -1,8 +1,8 @@
 #include "shell/message_boxes.h"
 
 #include "logic/failures.h"
+#include "shell/accessibility/announcement.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -202,10 +202,7 @@ void NoticeDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOnScreen(*this, *screenOfActiveWindow());
-    if (QAccessible::isActive()) {
-        QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    announceAlert(*this);
 }
 
 void NoticeDialog::changeEvent(QEvent* event)
