@@ -14,6 +14,7 @@
 #include "shell/platform/desktop_scheme.h"
 #include "shell/platform/screen_place.h"
 #include "shell/platform/system_decimal_separator.h"
+#include "shell/platform/window_frame.h"
 #include "shell/readable_colours.h"
 #include "ui_main_window.h"
 
@@ -112,11 +113,8 @@ TForm1::TForm1(QWidget* parent)
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         m_designColours.setColor(group, QPalette::Window, palette().color(group, QPalette::Window));
     takeReadableColours();
-    // A normal top-level window with only a close button, fixed at its designed size; on
-    // Windows with a thin frame that offers no sizing either (X window managers take the
-    // fixed size as that already).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A top-level window with only a close button, fixed at its designed size.
+    frameMainWindow(*this);
     setFixedSize(kClientSize);
     // The designed place is in screen pixels, Qt's positions in scaled ones: this is the
     // nearest, and on X the window is put exactly there once shown (placeFrameOnScreen).

@@ -2,6 +2,7 @@
 
 #include "logic/failures.h"
 #include "shell/accessibility/announcement.h"
+#include "shell/platform/window_frame.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,6 +59,7 @@ public:
         : QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
                       QMessageBox::Ok, parent)
     {
+        frameBox(*this);
         takeDesktopFont(*this);
     }
 
@@ -176,8 +178,9 @@ QString withQuotedEntryIsolated(const QString& message)
 
 NoticeDialog::NoticeDialog(const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint)
 {
+    frameBox(*this);
     setObjectName("notice");
     setWindowTitle(QApplication::applicationDisplayName());
     takeDesktopFont(*this);

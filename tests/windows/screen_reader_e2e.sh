@@ -7,12 +7,13 @@
 # typical use: a screen reader asks for the window's provider, the month 1, 54,9, the tariff
 # 2238, «Рассчитать», the notice for Enter in an empty field; the elements read once more;
 # «Выход».
-# Usage: screen_reader_e2e.sh GEKALKA_EXE UIAUTOMATIONCORE_DLL ASK_FOR_PROVIDER_EXE
+# Usage: screen_reader_e2e.sh GEKALKA_EXE UIAUTOMATIONCORE_DLL ASK_FOR_PROVIDER_EXE WINDOW_FACTS_EXE
 set -euo pipefail
 [[ -n ${E2E_TRACE:-} ]] && set -x
 app=$1
 double=$2
 ask_for_provider=$3
+window_facts=$4
 : "${DISPLAY:?screen_reader_e2e.sh runs on the X display of tools/test-windows.sh}"
 : "${WINEPREFIX:?screen_reader_e2e.sh runs in the Wine prefix of tools/test-windows.sh}"
 read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
@@ -31,6 +32,7 @@ fail() {
 runner=(env "WINEDLLOVERRIDES=${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}uiautomationcore=n"
     "GEKALKA_UIA_RECORD=$(winepath -w "$record" 2>/dev/null)" "${run[@]}")
 source "$(dirname "$0")/../e2e/window_actions.sh"
+source "$(dirname "$0")/wine_window.sh"
 
 # Wine's own UI Automation steps aside for the check, and comes back after it.
 system=$WINEPREFIX/drive_c/windows/system32
@@ -56,6 +58,7 @@ told_in_order() { wait_for in_order "$@" || { in_order "$@" || fail "not told in
 ask() { "${run[@]}" "$ask_for_provider" Гекалка || fail "the window gave no provider"; }
 
 start
+offset_clicks_to_the_client_area
 ask
 # Every field by its label, the selectors by what they select with their values and notes,
 # and no emblem: what Orca reads on the Tab round.
