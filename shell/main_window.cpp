@@ -291,8 +291,23 @@ void TForm1::showEvent(QShowEvent* event)
     // Once the window is mapped, so that the window manager takes it as a move.
     if (!event->spontaneous())
         QMetaObject::invokeMethod(
-            this, [this] { placeFrameOnScreen(*this, kDesignedPlace, m_designedSize); },
+            this,
+            [this] {
+                m_frameUnknown = frameGeometry() == geometry();
+                placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
+            },
             Qt::QueuedConnection);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A window manager frames the window only after it is mapped, after its place was asked
+    // for: once Qt knows the frame, the place is reckoned again with it, once.
+    if (m_frameUnknown && frameGeometry() != geometry()) {
+        m_frameUnknown = false;
+        placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
+    }
 }
 
 void TForm1::keepDesignedSize()
