@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/readable_colours.h"
 #include "tests/support/app_mode.h"
+#include "tests/support/dpi_change.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void textsReadableUnderEveryScheme_data();
     void textsReadableUnderEveryScheme();
     void windowsDarkAppModeKeepsTheDesktopsColours();
+    void anotherScaleTakesTheWholeDesignAtIt();
 };
 
 void DesktopIntegrationTest::accessibleNames_data()
@@ -319,6 +321,19 @@ void DesktopIntegrationTest::windowsDarkAppModeKeepsTheDesktopsColours()
         QWidget* shown = control(*m_form, name);
         QCOMPARE(shown->palette().color(role), QApplication::palette(shown).color(role));
     }
+}
+
+// Moved to a screen of another scale, or with the scale of its screen changed, the window takes
+// the whole design at the new scale: the size it tells Windows to give it is the client area of
+// the design times the scale, and its frame at that scale around it.
+void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
+{
+    const QSize answered = sizeAtDpi(*m_form, 144); // from a screen of 96 dpi
+    if (answered.isEmpty())
+        QSKIP("no scale change message of Windows here");
+    // 1259 x 885 at 144 dpi, and at scale 2 on top of it twice that
+    const QSize design = QSize(839, 590) * (1.5 * m_form->devicePixelRatio());
+    QCOMPARE(answered, framedSizeAtDpi(*m_form, design, 144));
 }
 
 QTEST_MAIN(DesktopIntegrationTest)
