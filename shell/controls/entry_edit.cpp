@@ -53,12 +53,18 @@ void EntryEdit::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(&filtered);
 }
 
-void EntryEdit::contextMenuEvent(QContextMenuEvent* event)
+QMenu* EntryEdit::createContextMenu()
 {
     QMenu* menu = createStandardContextMenu();
     // Qt writes an entry's shortcut after a tab in its text.
     for (QAction* action : menu->actions())
         action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+    return menu;
+}
+
+void EntryEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

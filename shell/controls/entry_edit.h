@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 #include <functional>
 
 class EntryEdit : public QLineEdit {
@@ -18,6 +20,9 @@ public:
     explicit EntryEdit(QWidget* parent = nullptr);
 
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+
+    // The context menu the field opens: Qt's, without the shortcuts. The caller owns it.
+    QMenu* createContextMenu();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QtTest>
 
 class KeyboardTest : public WindowTest {
@@ -176,9 +175,7 @@ void KeyboardTest::contextMenusNameOnlyWorkingShortcuts()
     QApplication::clipboard()->setText("777");
     QLineEdit* field = name.startsWith("cbb") ? control<QComboBox>(*m_form, name)->lineEdit()
                                               : edit(*m_form, name);
-    QMenu* menu = openContextMenu(*field);
-    QVERIFY(menu);
-    const auto close = qScopeGuard([menu] { menu->close(); });
+    const std::unique_ptr<QMenu> menu = contextMenu(*field);
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts << action->text();

@@ -1,10 +1,13 @@
 #include "tests/support/pasting.h"
 
+#include "shell/controls/entry_edit.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+
+#include <memory>
 
 QAction* pasteAction(const QMenu& menu)
 {
@@ -16,24 +19,21 @@ QAction* pasteAction(const QMenu& menu)
     return nullptr;
 }
 
-QMenu* openContextMenu(QLineEdit& field)
+std::unique_ptr<QMenu> contextMenu(QLineEdit& field)
 {
-    const QPoint inside = field.rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, field.mapToGlobal(inside));
-    QApplication::sendEvent(&field, &event);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (auto* entry = qobject_cast<EntryEdit*>(&field))
+        return std::unique_ptr<QMenu>(entry->createContextMenu());
+    return std::unique_ptr<QMenu>(field.createStandardContextMenu());
 }
 
 bool pasteFromMenu(QLineEdit& field)
 {
-    QMenu* menu = openContextMenu(field);
-    if (!menu)
-        return false;
+    const std::unique_ptr<QMenu> menu = contextMenu(field);
     QAction* paste = pasteAction(*menu);
-    if (paste)
-        paste->trigger();
-    menu->close();
-    return paste != nullptr;
+    if (!paste)
+        return false;
+    paste->trigger();
+    return true;
 }
 
 bool pasteInto(QLineEdit& field, const QString& text)

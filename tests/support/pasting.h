@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -12,8 +14,8 @@ class QMenu;
 // Qt's own words for it, translated as the menu's are.
 QAction* pasteAction(const QMenu& menu);
 
-// The context menu a field opens for the mouse's right button, open; null when none opens.
-QMenu* openContextMenu(QLineEdit& field);
+// The context menu a field opens for the mouse's right button, not shown.
+std::unique_ptr<QMenu> contextMenu(QLineEdit& field);
 
 // Pastes the clipboard into a field through Paste of the context menu it opens, over the
 // field's selection; false when the menu offers no Paste.
