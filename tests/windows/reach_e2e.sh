@@ -35,14 +35,26 @@ fail() {
     cat "$log" >&2 2>/dev/null || true
     exit 1
 }
+# The program, the panel and the window manager go, asked first and then forced (a window
+# manager may ignore the request while it is busy), and the prefix's server with them.
 end() {
+    local process
     for process in $pid $panel $wm; do kill "$process" 2>/dev/null || true; done
+    for _ in $(seq 30); do
+        kill -0 $pid $panel $wm 2>/dev/null || break
+        sleep 0.1
+    done
+    for process in $pid $panel $wm; do kill -9 "$process" 2>/dev/null || true; done
+    wait $pid $panel $wm 2>/dev/null || true
     WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
-    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap end EXIT
-cp -a "$WINEPREFIX" "$work/prefix"
+# Linked, not copied, but for the registry, which the server writes anew.
+cp -al "$WINEPREFIX" "$work/prefix"
+for registry in "$WINEPREFIX"/*.reg; do
+    cp --remove-destination "$registry" "$work/prefix/"
+done
 export WINEPREFIX=$work/prefix
 openbox >/dev/null 2>&1 &
 wm=$!
