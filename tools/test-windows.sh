@@ -92,7 +92,7 @@ ctest --test-dir build-windows --verbose -R '^wine_program$'
 
 cmake --build build-windows --target installer portable_zip
 tests/windows/installer_check.sh build-windows/gekalka-*-setup.exe
-shipped=build-windows/packaging/windows/stripped/gekalka.exe
+shipped=build-windows/packaging/windows/shipped/gekalka.exe
 for file in "$shipped" build-windows/gekalka-*-setup.exe build-windows/gekalka-*-portable.zip; do
     echo "made: $file, $(du -k "$file" | cut -f1) KiB"
 done

@@ -1,11 +1,14 @@
-; The Windows installer: gekalka.exe into Program Files, a shortcut in every user's Start menu,
-; an entry among the installed programs, and an uninstaller that takes all of it away again.
+; The Windows installer: gekalka.exe and its licence texts into Program Files, a shortcut in every
+; user's Start menu, an entry among the installed programs, and an uninstaller that takes all of
+; it away again.
 ; /S installs (and the uninstaller uninstalls) without a window.
 ; Given by the "installer" target (packaging/windows/CMakeLists.txt), all as -D:
-;   PROGRAM   the gekalka.exe to install
-;   ICON      the program's icon file, for the installer and the uninstaller
-;   VERSION   the program's version, three numbers
-;   OUTPUT    the installer to write
+;   PROGRAM       the gekalka.exe to install
+;   TEXTS         the folder of the licence texts to install beside it
+;   LICENCE_PAGE  the text the licence page shows
+;   ICON          the program's icon file, for the installer and the uninstaller
+;   VERSION       the program's version, three numbers
+;   OUTPUT        the installer to write
 ; makensis reads this file as UTF-8 (-INPUTCHARSET UTF8).
 
 Unicode true
@@ -37,6 +40,13 @@ BrandingText "${NAME} ${VERSION}"
 !define MUI_ABORTWARNING
 
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_TEXT "Лицензии"
+!define MUI_PAGE_HEADER_SUBTEXT "Прочтите их перед установкой Гекалки."
+!define MUI_LICENSEPAGE_TEXT_TOP "Лицензия Гекалки и лицензии входящих в неё библиотек:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Эти лицензии не требуют согласия: они разрешают пользоваться \
+    программой, а их тексты будут установлены рядом с ней. Нажмите кнопку «Далее», чтобы продолжить."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -65,9 +75,30 @@ Function un.onInit
     SetRegView 64
 FunctionEnd
 
+; The licence texts, as packaging/windows/CMakeLists.txt names them.
+!macro LICENCE_TEXTS DO
+    !insertmacro ${DO} "LICENSE.txt"
+    !insertmacro ${DO} "THIRD-PARTY-NOTICES.txt"
+    !insertmacro ${DO} "licenses\LGPL-3.txt"
+    !insertmacro ${DO} "licenses\GPL-3.txt"
+    !insertmacro ${DO} "licenses\Qt.txt"
+    !insertmacro ${DO} "licenses\Qt-translations.txt"
+    !insertmacro ${DO} "licenses\libjpeg-turbo.txt"
+    !insertmacro ${DO} "licenses\MinGW-w64.txt"
+    !insertmacro ${DO} "licenses\GCC.txt"
+!macroend
+!macro INSTALL_TEXT FILE
+    File "/oname=${FILE}" "${TEXTS}\${FILE}"
+!macroend
+!macro REMOVE_TEXT FILE
+    Delete "$INSTDIR\${FILE}"
+!macroend
+
 Section
     SetOutPath "$INSTDIR"
     File "/oname=${PROGRAM_FILE}" "${PROGRAM}"
+    CreateDirectory "$INSTDIR\licenses"
+    !insertmacro LICENCE_TEXTS INSTALL_TEXT
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     ; SetOutPath made the program's folder the shortcut's working folder.
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${PROGRAM_FILE}" "" \
@@ -91,6 +122,8 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\${PROGRAM_FILE}"
+    !insertmacro LICENCE_TEXTS REMOVE_TEXT
+    RMDir "$INSTDIR\licenses"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
