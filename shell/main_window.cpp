@@ -11,8 +11,10 @@
 #include "shell/design_scaling.h"
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
+#include "shell/platform/desktop_scheme.h"
 #include "shell/platform/screen_place.h"
 #include "shell/platform/system_decimal_separator.h"
+#include "shell/platform/window_frame.h"
 #include "shell/readable_colours.h"
 #include "ui_main_window.h"
 
@@ -111,11 +113,8 @@ TForm1::TForm1(QWidget* parent)
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         m_designColours.setColor(group, QPalette::Window, palette().color(group, QPalette::Window));
     takeReadableColours();
-    // A normal top-level window with only a close button, fixed at its designed size; on
-    // Windows with a thin frame that offers no sizing either (X window managers take the
-    // fixed size as that already).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A top-level window with only a close button, fixed at its designed size.
+    frameMainWindow(*this);
     setFixedSize(kClientSize);
     // The designed place is in screen pixels, Qt's positions in scaled ones: this is the
     // nearest, and on X the window is put exactly there once shown (placeFrameOnScreen).
@@ -292,8 +291,23 @@ void TForm1::showEvent(QShowEvent* event)
     // Once the window is mapped, so that the window manager takes it as a move.
     if (!event->spontaneous())
         QMetaObject::invokeMethod(
-            this, [this] { placeFrameOnScreen(*this, kDesignedPlace, m_designedSize); },
+            this,
+            [this] {
+                m_frameUnknown = frameGeometry() == geometry();
+                placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
+            },
             Qt::QueuedConnection);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A window manager frames the window only after it is mapped, after its place was asked
+    // for: once Qt knows the frame, the place is reckoned again with it, once.
+    if (m_frameUnknown && frameGeometry() != geometry()) {
+        m_frameUnknown = false;
+        placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
+    }
 }
 
 void TForm1::keepDesignedSize()

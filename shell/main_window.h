@@ -53,6 +53,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     QWidget* widget(Control control) const;
@@ -69,4 +70,5 @@ private:
     QSize m_designedSize;         // of the client area, scaled to the font found; fixed
     Announcement* m_announcement; // what screen readers are told beyond what they find
     bool m_totalWritten = false;  // by the calculation under way
+    bool m_frameUnknown = false;  // when the window was placed, to place it again once known
 };

@@ -1,8 +1,9 @@
 #include "shell/message_boxes.h"
 
 #include "logic/failures.h"
+#include "shell/accessibility/announcement.h"
+#include "shell/platform/window_frame.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -58,6 +59,7 @@ public:
         : QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
                       QMessageBox::Ok, parent)
     {
+        frameBox(*this);
         takeDesktopFont(*this);
     }
 
@@ -176,8 +178,9 @@ QString withQuotedEntryIsolated(const QString& message)
 
 NoticeDialog::NoticeDialog(const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint)
 {
+    frameBox(*this);
     setObjectName("notice");
     setWindowTitle(QApplication::applicationDisplayName());
     takeDesktopFont(*this);
@@ -202,10 +205,7 @@ void NoticeDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOnScreen(*this, *screenOfActiveWindow());
-    if (QAccessible::isActive()) {
-        QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    announceAlert(*this);
 }
 
 void NoticeDialog::changeEvent(QEvent* event)

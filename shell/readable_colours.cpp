@@ -2,8 +2,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformtheme.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +40,4 @@ bool readsWellOn(const QPalette& labels, const QPalette& fields, const QPalette&
                       buttons.color(group, QPalette::Button)))
             return false;
     return true;
-}
-
-bool desktopSchemeIsDark()
-{
-    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
-    return theme && theme->appearance() == QPlatformTheme::Appearance::Dark;
 }

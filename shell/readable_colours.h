@@ -17,9 +17,3 @@ double contrastRatio(const QColor& a, const QColor& b);
 // text on the sky blue -> false; a light scheme's dark text -> true.
 bool readsWellOn(const QPalette& labels, const QPalette& fields, const QPalette& buttons,
                  const QColor& background);
-
-// True when the desktop's theme says its scheme is dark (Adwaita-dark, say), false under a
-// light scheme and where the theme says nothing of it (Qt's offscreen platform). Qt 6.4 reads
-// the desktop's palette once, at start-up, and after a switch to a dark scheme goes on handing
-// out the light one, while the theme knows of the switch at once.
-bool desktopSchemeIsDark();

@@ -2,6 +2,7 @@
 
 #include "shell/accessibility/announcement.h"
 #include "shell/accessibility/line_edit_text.h"
+#include "shell/controls/picture_box.h"
 #include "shell/controls/selector_combo_box.h"
 #include "shell/message_boxes.h"
 
@@ -150,6 +151,22 @@ public:
     bool isValid() const override { return false; }
 };
 
+// The emblem is a decoration, which screen readers pass over: an invisible object is not
+// showing to AT-SPI, and UI Automation's navigation leaves it out.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 // A notification, read out when shown, that names what it tells.
 class AnnouncementAccessible : public QAccessibleObject {
 public:
@@ -189,6 +206,8 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
             return new SelectorFieldAccessible(field);
         return new FieldAccessible(field);
     }
+    if (isClass<PictureBox>(className))
+        return new DecorationAccessible(static_cast<QWidget*>(object));
     // The error box is a QMessageBox of no class of its own.
     if (isClass<NoticeDialog>(className) || isClass<QMessageBox>(className))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);

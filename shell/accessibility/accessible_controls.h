@@ -7,6 +7,7 @@
 //                               property names as the description; its field is its own text
 //                               (Qt would name a selector by its text on Linux and give its
 //                               field as an object of its own)
+//   the emblem (img1)        -> a decoration, hidden
 //   an announcement          -> a notification that names what it tells (announcement.h)
 //   the notice, the error box -> alerts
 // Nothing of this changes what the window shows.

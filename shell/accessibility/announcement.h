@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 // Wherever the focus is, a screen reader speaks the text at once: the results after a
 // calculation, a month's name. Told as a notification of the window it belongs to
 // (accessible_controls.cpp), the way the platform's screen readers take one
@@ -25,3 +27,9 @@ private:
 
     QString m_text;
 };
+
+// Tells screen readers that a box with something to tell has come up, the notice (the error box
+// is a QMessageBox, which tells of itself): on Linux an alert, which Orca reads with the box's
+// texts; on Windows nothing more, as the box's focus tells of it there
+// (announcement_windows.cpp).
+void announceAlert(QWidget& box);

@@ -2,8 +2,11 @@
 
 #include "shell/controls/typed_character.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 
 EntryEdit::EntryEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -48,4 +51,20 @@ void EntryEdit::inputMethodEvent(QInputMethodEvent* event)
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(admitted, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
+}
+
+QMenu* EntryEdit::createContextMenu()
+{
+    QMenu* menu = createStandardContextMenu();
+    // Qt writes an entry's shortcut after a tab in its text.
+    for (QAction* action : menu->actions())
+        action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+    return menu;
+}
+
+void EntryEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

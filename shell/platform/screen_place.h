@@ -10,6 +10,8 @@ class QWidget;
 // (214, 158) stays (214, 158), where Qt's own positions, in scaled pixels, can reach only
 // 213 or 215. On X, once the window is mapped, it relies on the north-west gravity that Qt
 // gives a window placed by move() (main_window.cpp); on Windows it sets the frame Windows
-// knows. A Wayland compositor places its windows itself, and there this does nothing: the
-// place Qt was given stands.
+// knows. Where the whole frame does not fit the screen's work area (the screen less its
+// taskbars and panels) at corner, the least move brings it inside, its top-left corner first
+// (reachableCorner). A Wayland compositor places its windows itself, and there this does
+// nothing: the place Qt was given stands.
 void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clientSize);

@@ -1,5 +1,7 @@
 #include "shell/platform/screen_place.h"
 
+#include "shell/reachable_place.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -24,6 +26,13 @@ void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clie
     const int width = frame.right - frame.left + qRound(clientSize.width() * ratio) - client.right;
     const int height =
         frame.bottom - frame.top + qRound(clientSize.height() * ratio) - client.bottom;
-    SetWindowPos(handle, nullptr, corner.x(), corner.y(), width, height,
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const QPoint place =
+        reachableCorner(corner, {width, height},
+                        QRect(work.left, work.top, work.right - work.left, work.bottom - work.top));
+    SetWindowPos(handle, nullptr, place.x(), place.y(), width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,9 +1,13 @@
 #include "shell/platform/screen_place.h"
 
+#include "shell/reachable_place.h"
+
 #include <QGuiApplication>
 #include <QPoint>
+#include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <qpa/qplatformscreen.h>
 
 #include <xcb/xcb.h>
 
@@ -41,6 +45,29 @@ void dropSizeIncrements(xcb_connection_t* connection, xcb_window_t window)
                         XCB_ATOM_WM_SIZE_HINTS, 32, hints.size(), hints.data());
 }
 
+// The frame's borders around the client area in screen pixels, as the window manager says
+// (_NET_FRAME_EXTENTS: left, right, top, bottom); none before it has framed the window.
+QMargins frameExtents(xcb_connection_t* connection, xcb_window_t window)
+{
+    static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName),
+                              nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_NONE)
+        return {};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return {};
+    std::array<std::uint32_t, 4> extents{};
+    std::memcpy(extents.data(), xcb_get_property_value(reply.get()), sizeof extents);
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
 } // namespace
 
 void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clientSize)
@@ -59,10 +86,16 @@ void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clie
     };
     if (ratio != 1.0) // unscaled, Qt sets no increments
         dropSizeIncrements(connection, static_cast<xcb_window_t>(window.winId()));
-    const std::uint32_t values[] = {static_cast<std::uint32_t>(corner.x()),
-                                    static_cast<std::uint32_t>(corner.y()),
-                                    scaled(clientSize.width()), scaled(clientSize.height())};
-    xcb_configure_window(connection, static_cast<xcb_window_t>(window.winId()),
+    const auto handle = static_cast<xcb_window_t>(window.winId());
+    const QSize client(int(scaled(clientSize.width())), int(scaled(clientSize.height())));
+    // The screen's work area in its own pixels, as the window manager gives it (_NET_WORKAREA).
+    const QRect workArea = window.screen()->handle()->availableGeometry();
+    const QPoint place =
+        reachableCorner(corner, client.grownBy(frameExtents(connection, handle)), workArea);
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(place.x()),
+                                    static_cast<std::uint32_t>(place.y()),
+                                    std::uint32_t(client.width()), std::uint32_t(client.height())};
+    xcb_configure_window(connection, handle,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                              XCB_CONFIG_WINDOW_HEIGHT,
                          values);

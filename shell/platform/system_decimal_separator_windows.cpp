@@ -19,24 +19,34 @@ std::u32string fromUtf16(const wchar_t* units, qsizetype count)
     return std::u32string(characters.begin(), characters.end());
 }
 
-// The decimal symbol the user chose, where the regional settings keep it. GetLocaleInfo answers
-// the same, but an implementation may keep its first answer for the process's life (Wine
-// does), and a change made while the program runs would be missed.
+// Wine's GetLocaleInfoEx keeps the answer it gave first for the process's life, and a change
+// of the symbol made while the program runs would be missed; Windows' own answers afresh.
+bool localeAnswersAreStale()
+{
+    // Wine's ntdll exports its version; Windows' has no such function.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// The decimal symbol where Wine's regional settings keep it, the user's registry.
 bool readChosenSymbol(std::u32string& symbol)
 {
     wchar_t units[kSymbolUnits] = {};
     DWORD bytes = sizeof units;
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
-                     nullptr, units, &bytes) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal",
+                     RRF_RT_REG_SZ, nullptr, units, &bytes) != ERROR_SUCCESS)
         return false;
     symbol = fromUtf16(units, qsizetype(wcsnlen(units, kSymbolUnits)));
     return true;
 }
 
+// The documented answer every program gets: the user's choice, or the format's own symbol
+// where a policy forbids the user's overrides.
 std::u32string localeSymbol()
 {
     wchar_t units[kSymbolUnits] = {};
-    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, units, kSymbolUnits);
+    const int length =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, units, kSymbolUnits);
     return length > 0 ? fromUtf16(units, length - 1) : std::u32string();
 }
 
@@ -45,7 +55,7 @@ std::u32string localeSymbol()
 std::string readSystemDecimalSeparator()
 {
     std::u32string symbol;
-    if (!readChosenSymbol(symbol))
+    if (!localeAnswersAreStale() || !readChosenSymbol(symbol))
         symbol = localeSymbol();
     return separatorForSymbol(symbol);
 }

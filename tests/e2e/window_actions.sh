@@ -48,7 +48,14 @@ client_geometry() {
     xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X:/{x=$4}
         /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; pause 0.2; }
+# A click at X Y of the window's client area; a frame drawn inside the window (Wine's for a tool
+# window) offsets it by click_offset_x and click_offset_y.
+click_offset_x=0
+click_offset_y=0
+click() {
+    xdotool mousemove --window "$window" $(($1 + click_offset_x)) $(($2 + click_offset_y)) click 1
+    pause 0.2
+}
 keys() { xdotool key --delay "$key_delay" "$@"; pause 0.2; }
 type_text() { xdotool type --delay "$key_delay" "$1"; pause 0.2; }
 clipboard() { xclip -o -selection clipboard; }

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
@@ -21,7 +22,9 @@ namespace {
 struct Told {
     QAccessible::Event type;
     QObject* object;
-    QString spoken; // a notification's name, as it was when told
+    QString spoken;            // what is spoken at once, as it was when told
+    QObject* window = nullptr; // whose it is told as
+    bool ofADialog = false;    // told of a dialog, which may be gone by now
     int selectionStart = -1;
     int selectionEnd = -1;
 };
@@ -32,13 +35,23 @@ std::vector<Told>& told()
     return events;
 }
 
+// What a screen reader speaks at once, wherever the focus is: on Linux a notification shown, on
+// Windows a text told as the window's value, which UI Automation raises as its notification.
 void record(QAccessibleEvent* event)
 {
     Told entry{event->type(), event->object(), {}};
+    entry.ofADialog = qobject_cast<QDialog*>(event->object()) != nullptr;
     if (event->type() == QAccessible::ObjectShow)
         if (QAccessibleInterface* shown = event->accessibleInterface();
-            shown && shown->role() == QAccessible::Notification)
+            shown && shown->role() == QAccessible::Notification) {
             entry.spoken = shown->text(QAccessible::Name);
+            entry.window = shown->parent()->object();
+        }
+    if (event->type() == QAccessible::ValueChanged && event->object()->isWidgetType() &&
+        static_cast<QWidget*>(event->object())->isWindow()) {
+        entry.spoken = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+        entry.window = event->object();
+    }
     if (event->type() == QAccessible::TextSelectionChanged) {
         const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
         entry.selectionStart = selection->selectionStart();
@@ -82,6 +95,8 @@ private Q_SLOTS:
     void theSelectionIsToldAgainAfterTheFocus_data();
     void theSelectionIsToldAgainAfterTheFocus();
     void aSelectorsFieldIsItsOwnText();
+    void theNoticeIsToldAsTheDesktopTakesIt();
+    void theEmblemIsHidden();
 
 private:
     QAccessible::UpdateHandler m_previousHandler = nullptr;
@@ -122,14 +137,10 @@ void AccessibilityTest::resultsAreToldAfterTheCalculation()
                              .arg(kJanuaryPayment.perSquareMetre, kJanuaryPayment.forTheFlat,
                                   kJanuaryPayment.total)});
     QCOMPARE(QApplication::focusWidget(), calculate);
-    // Told as a notification of the window, which a screen reader takes as its application's.
-    QAccessibleInterface* notification = nullptr;
+    // Told as the window's, which a screen reader takes as its application's.
     for (const Told& event : told())
         if (!event.spoken.isEmpty())
-            notification = accessible(event.object);
-    QVERIFY(notification);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-    QCOMPARE(notification->parent()->object(), m_form.get());
+            QCOMPARE(event.window, m_form.get());
 }
 
 void AccessibilityTest::nothingIsToldWhenTheCalculationIsRefused()
@@ -308,6 +319,28 @@ void AccessibilityTest::aSelectorsFieldIsItsOwnText()
     QCOMPARE(typed.size(), 2);
     QCOMPARE(caret, 2);
     QCOMPARE(accessible(tariff)->text(QAccessible::Value), QString("99"));
+}
+
+// On Linux the notice is an alert, which Orca reads with its texts. On Windows it is told by its
+// focus alone: Qt's bridge there would sound Windows' asterisk for the alert of any box but a
+// QMessageBox, though the notice plays no sound.
+void AccessibilityTest::theNoticeIsToldAsTheDesktopTakesIt()
+{
+    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    m_form->ShowNotice("значение ячейки не должно быть пустым!");
+    QVERIFY(answerer.seen());
+    bool alerted = false;
+    for (const Told& event : told())
+        alerted |= event.type == QAccessible::Alert && event.ofADialog;
+    QCOMPARE(alerted, QGuiApplication::platformName() != QLatin1String("windows"));
+}
+
+// The emblem is a decoration: no object a screen reader visits.
+void AccessibilityTest::theEmblemIsHidden()
+{
+    QAccessibleInterface* emblem = accessible(control(*m_form, "img1"));
+    QVERIFY(emblem->state().invisible);
+    QVERIFY(emblem->text(QAccessible::Name).isEmpty());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,6 +4,8 @@
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
 #include "shell/readable_colours.h"
+#include "tests/support/app_mode.h"
+#include "tests/support/dpi_change.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -11,7 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 #include <map>
 
@@ -94,6 +99,8 @@ private Q_SLOTS:
     void maximisedOrFullscreenIsUndone();
     void textsReadableUnderEveryScheme_data();
     void textsReadableUnderEveryScheme();
+    void windowsDarkAppModeKeepsTheDesktopsColours();
+    void anotherScaleTakesTheWholeDesignAtIt();
 };
 
 void DesktopIntegrationTest::accessibleNames_data()
@@ -291,6 +298,42 @@ void DesktopIntegrationTest::textsReadableUnderEveryScheme()
         QCOMPARE(shownText(shown, areas[2].second).ground,
                  QApplication::palette(control(*m_form, "btn1")).color(QPalette::Button));
     }
+}
+
+// Windows' dark app mode, which Qt 6.4 counts as a dark appearance while it keeps handing out
+// the light palette: the desktop's colours read as well as before, and the window keeps them.
+void DesktopIntegrationTest::windowsDarkAppModeKeepsTheDesktopsColours()
+{
+    SchemeGuard guard;
+    const QColor adwaitaText(46, 52, 54), adwaitaButton(246, 245, 244);
+    QApplication::setPalette(scheme(adwaitaText, adwaitaButton, adwaitaText, Qt::white, adwaitaText,
+                                    adwaitaButton)); // not the classic colours
+    if (!setWindowsDarkAppMode(true))
+        QSKIP("no app mode of Windows to switch here");
+    const auto backToLight = qScopeGuard([] { setWindowsDarkAppMode(false); });
+    QTRY_VERIFY(QGuiApplicationPrivate::platformTheme()->appearance() ==
+                QPlatformTheme::Appearance::Dark);
+    closeWindow();
+    QVERIFY(openWindow());
+    for (const auto& [name, role] :
+         {std::pair("lbl1", QPalette::WindowText), std::pair("edt1", QPalette::Base),
+          std::pair("btn1", QPalette::Button)}) {
+        QWidget* shown = control(*m_form, name);
+        QCOMPARE(shown->palette().color(role), QApplication::palette(shown).color(role));
+    }
+}
+
+// Moved to a screen of another scale, or with the scale of its screen changed, the window takes
+// the whole design at the new scale: the size it tells Windows to give it is the client area of
+// the design times the scale, and its frame at that scale around it.
+void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
+{
+    const QSize answered = sizeAtDpi(*m_form, 144); // from a screen of 96 dpi
+    if (answered.isEmpty())
+        QSKIP("no scale change message of Windows here");
+    // 1259 x 885 at 144 dpi, and at scale 2 on top of it twice that
+    const QSize design = QSize(839, 590) * (1.5 * m_form->devicePixelRatio());
+    QCOMPARE(answered, framedSizeAtDpi(*m_form, design, 144));
 }
 
 QTEST_MAIN(DesktopIntegrationTest)

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void keysWithoutCharactersKeepTheirEffect();
     void clipboardShortcutsDoNothingInEntries();
     void contextMenuPasteIsUnfiltered();
+    void contextMenusNameOnlyWorkingShortcuts_data();
+    void contextMenusNameOnlyWorkingShortcuts();
     void enterLeadsThroughTheCalculation();
     void enterInAnEmptyFieldWarns_data();
     void enterInAnEmptyFieldWarns();
@@ -151,6 +154,35 @@ void KeyboardTest::contextMenuPasteIsUnfiltered()
     QLineEdit* entry = edit(*m_form, "edt2");
     QVERIFY(pasteFromMenu(*entry));
     QCOMPARE(entry->text(), QString("5a.7"));
+}
+
+void KeyboardTest::contextMenusNameOnlyWorkingShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("paste");
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    const QString ctrlV = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    // The key rules discard Ctrl+V in the entries; the selectors take it.
+    QTest::newRow("edt1") << "edt1" << paste;
+    QTest::newRow("edt2") << "edt2" << paste;
+    QTest::newRow("cbb2") << "cbb2" << paste + '\t' + ctrlV;
+}
+
+void KeyboardTest::contextMenusNameOnlyWorkingShortcuts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, paste);
+    QApplication::clipboard()->setText("777");
+    QLineEdit* field = name.startsWith("cbb") ? control<QComboBox>(*m_form, name)->lineEdit()
+                                              : edit(*m_form, name);
+    const std::unique_ptr<QMenu> menu = contextMenu(*field);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    QVERIFY2(texts.contains(paste), qPrintable(texts.join(" | ")));
+    if (!paste.contains('\t'))
+        for (const QString& text : texts)
+            QVERIFY2(!text.contains('\t'), qPrintable(text));
 }
 
 void KeyboardTest::enterLeadsThroughTheCalculation()

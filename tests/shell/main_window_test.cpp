@@ -80,7 +80,11 @@ void MainWindowTest::startsAsDesigned()
     QCOMPARE(m_form->size(), QSize(839, 590));
     QCOMPARE(m_form->minimumSize(), QSize(839, 590));
     QCOMPARE(m_form->maximumSize(), QSize(839, 590));
-    QVERIFY(!(m_form->windowFlags() & Qt::WindowMinimizeButtonHint));
+    // A minimise box on Windows only, for the taskbar entry and the window menu, which the tool
+    // window's caption does not show (the Windows program's check sees its styles); on X a
+    // window manager would draw it as a button.
+    QCOMPARE(bool(m_form->windowFlags() & Qt::WindowMinimizeButtonHint),
+             QGuiApplication::platformName() == QLatin1String("windows"));
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
     // Under Wine an X window manager draws the frame, whose borders Qt does not know; the

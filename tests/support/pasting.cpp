@@ -1,8 +1,9 @@
 #include "tests/support/pasting.h"
 
+#include "shell/controls/entry_edit.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -10,17 +11,24 @@
 
 QAction* pasteAction(const QMenu& menu)
 {
-    const QString shortcut =
-        '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    // Qt's own words for it, in the language of the texts installed; any shortcut follows a tab.
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* action : menu.actions())
-        if (action->text().endsWith(shortcut))
+        if (action->text().section('\t', 0, 0) == paste)
             return action;
     return nullptr;
 }
 
+std::unique_ptr<QMenu> contextMenu(QLineEdit& field)
+{
+    if (auto* entry = qobject_cast<EntryEdit*>(&field))
+        return std::unique_ptr<QMenu>(entry->createContextMenu());
+    return std::unique_ptr<QMenu>(field.createStandardContextMenu());
+}
+
 bool pasteFromMenu(QLineEdit& field)
 {
-    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu = contextMenu(field);
     QAction* paste = pasteAction(*menu);
     if (!paste)
         return false;

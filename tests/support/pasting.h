@@ -4,16 +4,21 @@
 
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QLineEdit;
 class QMenu;
 
 // The Paste action of a field's context menu, or null when the menu has none. It is found by
-// its shortcut, which reads the same in every language.
+// Qt's own words for it, translated as the menu's are.
 QAction* pasteAction(const QMenu& menu);
 
-// Pastes the clipboard into a field through Paste of its context menu, over the field's
-// selection; false when the menu offers no Paste.
+// The context menu a field opens for the mouse's right button, not shown.
+std::unique_ptr<QMenu> contextMenu(QLineEdit& field);
+
+// Pastes the clipboard into a field through Paste of the context menu it opens, over the
+// field's selection; false when the menu offers no Paste.
 bool pasteFromMenu(QLineEdit& field);
 
 // Replaces a field's text by text, as the user does with Select All and Paste from the

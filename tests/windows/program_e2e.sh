@@ -6,12 +6,13 @@
 # symbol changed in the regional settings while it runs (the next calculation reads and
 # writes "."; set back, ","; the entries pasted, as the fields take no point from the
 # keyboard), and «Выход» ending it with exit code 0.
-# Usage: program_e2e.sh GEKALKA_EXE SET_DECIMAL_SYMBOL_EXE WINDOW_FACTS_EXE
+# Usage: program_e2e.sh GEKALKA_EXE SET_DECIMAL_SYMBOL_EXE WINDOW_FACTS_EXE SYSTEM_COMMAND_EXE
 set -euo pipefail
 [[ -n ${E2E_TRACE:-} ]] && set -x
 app=$1
 set_symbol=$2
 window_facts=$3
+system_command=$4
 : "${DISPLAY:?program_e2e.sh runs on the X display of tools/test-windows.sh}"
 read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
 # Wine is slower to start a program and to answer than a native one.
@@ -30,6 +31,7 @@ fail() {
 }
 runner=("${run[@]}")
 source "$(dirname "$0")/../e2e/window_actions.sh"
+source "$(dirname "$0")/wine_window.sh"
 end() {
     [[ -n $pid ]] && kill "$pid" 2>/dev/null
     rm -f "$log"
@@ -66,20 +68,34 @@ box_closes() {
 # A Russian user's decimal symbol, whatever a check before left.
 "${run[@]}" "$set_symbol" , || fail "the decimal symbol could not be set to ,"
 start
-read -r x y width height < <(client_geometry)
-[[ "$width x $height" == "839 x 590" ]] || fail "client area is $width x $height"
-read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-echo "ok: window Гекалка under Wine, client area 839 x 590 at $x,$y on the X screen," \
-    "the window manager's frame at $((x - left)),$((y - top))"
-# Windows' own frame: its outer corner where the program put it, a close box and no other.
-read -r fx fy _ _ cw ch sizing maximise minimise close < <("${run[@]}" "$window_facts" Гекалка | tr -d '\r') ||
-    fail "Windows knows no window Гекалка"
-[[ "$fx,$fy $cw x $ch" == "214,158 839 x 590" ]] ||
-    fail "Windows has the frame's outer corner at $fx,$fy and a client area of $cw x $ch"
-[[ "$sizing$maximise$minimise$close" == 0001 ]] ||
-    fail "sizing border $sizing, maximise box $maximise, minimise box $minimise, close box $close"
+# Windows' own frame: its outer corner where the program put it, the client area of the design,
+# a tool window's small caption with its close box alone, and a minimise box for the taskbar
+# entry and the window menu, which the caption does not show.
+read_window_facts
+[[ "$frame_x,$frame_y $client_width x $client_height" == "214,158 839 x 590" ]] ||
+    fail "Windows has the frame's outer corner at $frame_x,$frame_y and a client area of" \
+        "$client_width x $client_height"
+[[ "$sizing$maximise$minimise$close$tool$taskbar" == 001111 ]] ||
+    fail "sizing border $sizing, maximise box $maximise, minimise box $minimise, close box" \
+        "$close, tool window $tool, on the taskbar $taskbar"
 echo "ok: Windows has the frame's outer corner at 214,158, a client area of 839 x 590, no" \
-    "sizing border, no maximise or minimise box, a close box"
+    "sizing border or maximise box, a minimise box, a close box, a tool window's caption," \
+    "and the window on the taskbar"
+offset_clicks_to_the_client_area
+
+# The taskbar entry's and the window menu's Minimize and Restore.
+"${run[@]}" "$system_command" Гекалка minimize || fail "no minimise request reached the window"
+minimised() { read_window_facts && [[ $iconic == 1 ]]; }
+wait_for minimised || fail "SC_MINIMIZE left the window as it was"
+"${run[@]}" "$system_command" Гекалка restore || fail "no restore request reached the window"
+restored() { read_window_facts && [[ $iconic == 0 && "$frame_x,$frame_y" == 214,158 ]]; }
+wait_for restored || fail "after SC_RESTORE the window is iconic $iconic, at $frame_x,$frame_y"
+[[ "$client_width x $client_height" == "839 x 590" ]] ||
+    fail "after SC_RESTORE the client area is $client_width x $client_height"
+echo "ok: SC_MINIMIZE minimises the window, SC_RESTORE brings it back at 214,158 with 839 x 590"
+wait_for window_active || { xdotool windowactivate "$window"; wait_for window_active; } ||
+    fail "the restored window did not become the active one"
+offset_clicks_to_the_client_area
 
 keys Return # in the empty consumption field, where the caret starts
 wait_for windows_are 2 || fail "no notice on Enter in an empty field"

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The whole window within reach on a small screen, under openbox on Xvfb: where the frame does
+# not fit the screen's work area at its designed place, the least move brings it inside, its
+# top-left corner first. On the most common laptop screen, 1366 x 768 with a 40-pixel panel at
+# the bottom (xclock standing for a taskbar, given a dock's strut), the frame's bottom comes
+# to the panel's top at scale 1, and at 1.25, too tall for the work area, its top to the
+# screen's. On 1280 x 1024 without a panel the designed place stays exactly as it is.
+# Usage: reach_e2e.sh PATH_TO_GEKALKA   (the screen from GEKALKA_E2E_SCREEN)
+source "$(dirname "$0")/x_session.sh"
+
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+# The frame's outer rectangle as "x y width height".
+frame() { client_geometry "$(frame_window)"; }
+
+if [[ "$screen_width x $screen_height" == "1366 x 768" ]]; then
+    LC_ALL=C xclock -geometry "${screen_width}x40+0+$((screen_height - 40))" -title panel >/dev/null 2>&1 &
+    panel=$!
+    trap 'kill $panel 2>/dev/null; end_session' EXIT
+    wait_for xdotool search --onlyvisible --name '^panel$' || fail "no panel"
+    panel_window=$(xdotool search --onlyvisible --name '^panel$' | head -n 1)
+    xprop -id "$panel_window" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DOCK
+    xprop -id "$panel_window" -f _NET_WM_STRUT_PARTIAL 32c \
+        -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,$((screen_width - 1))"
+    work_area_is_smaller() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, $screen_width, $((screen_height - 40))"; }
+    wait_for work_area_is_smaller || fail "openbox took no strut from the panel: $(xprop -root _NET_WORKAREA)"
+    bottom=$((screen_height - 40))
+
+    start
+    placed_at_bottom() { read -r x y w h < <(frame) && [[ $x == 214 && $((y + h)) == "$bottom" ]]; }
+    wait_for placed_at_bottom || fail "at scale 1 the frame is at $(frame), the work area's bottom at $bottom"
+    echo "ok: on 1366 x 768 with a panel of 40 px the frame is at $(frame | awk '{print $1 "," $2}'), its bottom at the panel's top, $bottom"
+    xdotool key alt+F4
+    finish "Alt+F4 at scale 1"
+
+    QT_SCALE_FACTOR=1.25 start
+    placed_at_top() { read -r x y w h < <(frame) && [[ $x == 214 && $y == 0 && $h -gt $bottom ]]; }
+    wait_for placed_at_top || fail "at scale 1.25 the frame is at $(frame)"
+    echo "ok: at scale 1.25, $(frame | awk '{print $3 " x " $4}') in a work area 728 high, the frame's top is at the screen's, at 214,0"
+    xdotool key alt+F4
+    finish "Alt+F4 at scale 1.25"
+else
+    start
+    designed() { read -r x y _ _ < <(frame) && [[ $x,$y == 214,158 ]]; }
+    wait_for designed || fail "on $screen_width x $screen_height the frame is at $(frame)"
+    echo "ok: on $screen_width x $screen_height the frame stays at its designed place, 214,158"
+    xdotool key alt+F4
+    finish "Alt+F4"
+fi

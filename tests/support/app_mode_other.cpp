@@ -1,0 +1,6 @@
+#include "tests/support/app_mode.h"
+
+bool setWindowsDarkAppMode(bool)
+{
+    return false;
+}
