@@ -1,5 +1,6 @@
 // The program entry: the calculator window and its event loop.
 #include "shell/platform/display_session.h"
+#include "shell/platform/running_mark.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    markRunning(); // first of all, so that an installer started meanwhile finds it
     if (!displayAvailable()) {
         std::fputs("gekalka: no display to open the window on (DISPLAY is not set).\n"
                    "Start it from a desktop session, or under a virtual X server:\n"

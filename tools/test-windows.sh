@@ -4,8 +4,8 @@
 # into build-windows/, and proves it under Wine in a fresh Wine prefix of its own on a virtual X
 # server with openbox: the logic tests, the differential test against the exact reference and
 # the fuzz corpora; the window's suites on Qt's windows platform, that is on real Win32 windows;
-# the program used as a person would (tests/windows/program_e2e.sh); then the installer and
-# the portable zip are made, and the installer is installed, used and uninstalled silently.
+# the program used as a person would (tests/windows/program_e2e.sh); and the installer and the
+# portable zip as a user and an administrator meet them (tests/windows/installer_check.sh).
 # tools/test.sh runs this after the arm64 stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,6 +66,8 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGEKALKA_WINDOWS_PREFIX="$GEKALKA_WINDOWS_PREFIX" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/windows/wine-run.sh"
 cmake --build build-windows -j"$(nproc 2>/dev/null || echo 2)"
+# What is handed out, and the earlier version's installer that the installer's check upgrades.
+cmake --build build-windows --target installer earlier_installer portable_zip
 
 program=build-windows/gekalka.exe
 headers=$(LC_ALL=C x86_64-w64-mingw32-objdump -p "$program")
@@ -88,18 +90,17 @@ echo "ok: $program's manifest declares Windows 10 and 11 and per-monitor DPI awa
 
 ctest --test-dir build-windows --output-on-failure -j2 -L logic
 excluded=$(IFS='|'; echo "^(${inapplicable[*]})\$")
-# One window at a time on the one display; verbose for the program's run, which the log quotes.
-if ! ctest --test-dir build-windows --output-on-failure -LE logic -E "$excluded|^wine_program\$"; then
+# One window at a time on the one display; verbose for the runs of the program and of the
+# installer, which the log quotes.
+if ! ctest --test-dir build-windows --output-on-failure -LE logic -E "$excluded|^wine_(program|installer)\$"; then
     for report in build-windows/window-tests/*.txt; do
         grep -q '^FAIL!' "$report" && { echo "== $report"; grep -v '^PASS' "$report"; }
     done
     exit 1
 fi
-ctest --test-dir build-windows --verbose -R '^wine_program$'
+ctest --test-dir build-windows --verbose -R '^wine_(program|installer)$'
 
-cmake --build build-windows --target installer portable_zip
-tests/windows/installer_check.sh build-windows/gekalka-*-setup.exe
-shipped=build-windows/packaging/windows/stripped/gekalka.exe
+shipped=build-windows/packaging/windows/shipped/gekalka.exe
 for file in "$shipped" build-windows/gekalka-*-setup.exe build-windows/gekalka-*-portable.zip; do
     echo "made: $file, $(du -k "$file" | cut -f1) KiB"
 done

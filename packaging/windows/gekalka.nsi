@@ -1,11 +1,16 @@
-; The Windows installer: gekalka.exe into Program Files, a shortcut in every user's Start menu,
-; an entry among the installed programs, and an uninstaller that takes all of it away again.
+; The Windows installer: gekalka.exe and its licence texts into Program Files, a shortcut in every
+; user's Start menu, one entry among the installed programs, which an installation of another
+; version takes over in place, and an uninstaller that takes all of it away again. Neither the
+; installer nor the uninstaller touches a file while the calculator runs: each asks for it to
+; be closed, and under /S ends at once with exit code 2, the installation left as it was.
 ; /S installs (and the uninstaller uninstalls) without a window.
-; Given by the "installer" target (packaging/windows/CMakeLists.txt), all as -D:
-;   PROGRAM   the gekalka.exe to install
-;   ICON      the program's icon file, for the installer and the uninstaller
-;   VERSION   the program's version, three numbers
-;   OUTPUT    the installer to write
+; Given by the installer targets (packaging/windows/CMakeLists.txt), all as -D:
+;   PROGRAM       the gekalka.exe to install
+;   TEXTS         the folder of the licence texts to install beside it
+;   LICENCE_PAGE  the text the licence page shows
+;   ICON          the program's icon file, for the installer and the uninstaller
+;   VERSION       the program's version, three numbers
+;   OUTPUT        the installer to write
 ; makensis reads this file as UTF-8 (-INPUTCHARSET UTF8).
 
 Unicode true
@@ -15,6 +20,7 @@ SetCompressor /SOLID lzma
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
 
 !define NAME "Гекалка"
 !define PUBLISHER "Разработчики Гекалки"
@@ -22,25 +28,63 @@ SetCompressor /SOLID lzma
 !define UNINSTALLER "uninstall.exe"
 ; An ASCII key name, which every registry tool handles.
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Gekalka"
+; What the running calculator holds (shell/platform/running_mark.h).
+!define RUNNING_MARK "Global\ru.gekalka.Gekalka"
 
 Name "${NAME}"
+; Russian declines the name: the captions and the pages' texts below say it as Russian does,
+; where the language file puts it in the nominative everywhere.
+Caption "Установка Гекалки"
+UninstallCaption "Удаление Гекалки"
 OutFile "${OUTPUT}"
 InstallDir "$PROGRAMFILES64\${NAME}"
-; A second installation goes where the first one is.
+; A second installation, of this version or another, goes where the first one is.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ManifestDPIAware true
 BrandingText "${NAME} ${VERSION}"
+; A file that cannot be replaced (a running copy that holds no mark: one of a version before
+; it) stops the installation, with Retry and Cancel, rather than being skipped; skipped, it
+; would leave the old program under the new version's entry.
+AllowSkipFiles off
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "Прервать установку Гекалки?"
+!define MUI_UNABORTWARNING
+!define MUI_UNABORTWARNING_TEXT "Прервать удаление Гекалки?"
 
+!define MUI_WELCOMEPAGE_TITLE "Вас приветствует мастер установки Гекалки"
+!define MUI_WELCOMEPAGE_TEXT "Мастер установит Гекалку ${VERSION} на ваш компьютер.$\r$\n$\r$\n\
+    Если Гекалка сейчас запущена, закройте её.$\r$\n$\r$\n\
+    Нажмите кнопку «Далее», чтобы продолжить."
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_TEXT "Лицензии"
+!define MUI_PAGE_HEADER_SUBTEXT "Прочтите их перед установкой Гекалки."
+!define MUI_LICENSEPAGE_TEXT_TOP "Лицензия Гекалки и лицензии входящих в неё библиотек:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Эти лицензии не требуют согласия: они разрешают пользоваться \
+    программой, а их тексты будут установлены рядом с ней. Нажмите кнопку «Далее», чтобы продолжить."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
+!define MUI_PAGE_HEADER_SUBTEXT "Выберите папку, в которую будет установлена Гекалка."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Мастер установит Гекалку в эту папку. Чтобы установить её в \
+    другую, нажмите кнопку «Обзор» и выберите папку. Нажмите кнопку «Установить», чтобы начать \
+    установку."
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_HEADER_SUBTEXT "Подождите, пока файлы Гекалки копируются на компьютер."
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "Завершение работы мастера установки Гекалки"
+!define MUI_FINISHPAGE_TEXT "Гекалка установлена на ваш компьютер; её можно запустить из меню «Пуск».$\r$\n$\r$\n\
+    Нажмите кнопку «Готово», чтобы закрыть мастер."
 !insertmacro MUI_PAGE_FINISH
+
+!define MUI_PAGE_HEADER_TEXT "Удаление Гекалки"
+!define MUI_PAGE_HEADER_SUBTEXT "Удаление Гекалки с компьютера."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Гекалка будет удалена из этой папки. Нажмите кнопку «Удалить», \
+    чтобы удалить её."
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_HEADER_SUBTEXT "Подождите, пока файлы Гекалки удаляются с компьютера."
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
@@ -54,20 +98,72 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "© 2026 ${PUBLISHER}, л
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 
+; Waits, the installer's or the uninstaller's (PREFIX "" or "un."), for the calculator to be
+; closed: while its mark is there, a box says so in Russian, with Retry and Cancel; Cancel, and
+; /S at once, end with exit code 2. A mark this process may not open, another user's, is there
+; all the same.
+!macro WAIT_FOR_CLOSED_PROGRAM PREFIX MESSAGE
+Function ${PREFIX}WaitForClosedProgram
+    ${Do}
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MARK}") p .r0 ?e'
+        Pop $1
+        ${If} $0 P<> 0
+            System::Call 'kernel32::CloseHandle(p r0)'
+        ${ElseIf} $1 <> 5 ; ERROR_ACCESS_DENIED
+            ${Break}
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${MESSAGE}" /SD IDCANCEL IDRETRY retry
+        SetErrorLevel 2
+        Quit
+      retry:
+    ${Loop}
+FunctionEnd
+!macroend
+!insertmacro WAIT_FOR_CLOSED_PROGRAM "" "Гекалка сейчас запущена, и установка не может заменить \
+    её файлы.$\r$\n$\r$\nЗакройте Гекалку и повторите попытку или отмените установку."
+!insertmacro WAIT_FOR_CLOSED_PROGRAM "un." "Гекалка сейчас запущена, и удалить её нельзя.$\r$\n\
+    $\r$\nЗакройте Гекалку и повторите попытку или отмените удаление."
+
 ; For every user: the Start menu of all users and the machine's part of the registry.
 Function .onInit
     SetShellVarContext all
     SetRegView 64
+    Call WaitForClosedProgram
 FunctionEnd
 
 Function un.onInit
     SetShellVarContext all
     SetRegView 64
+    Call un.WaitForClosedProgram
 FunctionEnd
 
+; The licence texts, as packaging/windows/CMakeLists.txt names them.
+!macro LICENCE_TEXTS DO
+    !insertmacro ${DO} "LICENSE.txt"
+    !insertmacro ${DO} "THIRD-PARTY-NOTICES.txt"
+    !insertmacro ${DO} "licenses\LGPL-3.txt"
+    !insertmacro ${DO} "licenses\GPL-3.txt"
+    !insertmacro ${DO} "licenses\Qt.txt"
+    !insertmacro ${DO} "licenses\Qt-translations.txt"
+    !insertmacro ${DO} "licenses\libjpeg-turbo.txt"
+    !insertmacro ${DO} "licenses\MinGW-w64.txt"
+    !insertmacro ${DO} "licenses\GCC.txt"
+!macroend
+!macro INSTALL_TEXT FILE
+    File "/oname=${FILE}" "${TEXTS}\${FILE}"
+!macroend
+!macro REMOVE_TEXT FILE
+    Delete "$INSTDIR\${FILE}"
+!macroend
+
 Section
+    ; The calculator may have been started while the pages were up.
+    Call WaitForClosedProgram
+    ; The program first: when it cannot be replaced, nothing else has changed yet.
     SetOutPath "$INSTDIR"
     File "/oname=${PROGRAM_FILE}" "${PROGRAM}"
+    CreateDirectory "$INSTDIR\licenses"
+    !insertmacro LICENCE_TEXTS INSTALL_TEXT
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     ; SetOutPath made the program's folder the shortcut's working folder.
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${PROGRAM_FILE}" "" \
@@ -87,10 +183,27 @@ Section
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; Only what the installer put there: a folder with files of the user's own in it stays.
+; Only what the installer put there: a folder with files of the user's own in it stays. A file
+; that a later version no longer installs stays on this list, so that an upgraded installation
+; is still removed whole.
 Section "Uninstall"
-    Delete "$SMPROGRAMS\${NAME}.lnk"
+    ; The calculator may have been started while the page was up.
+    Call un.WaitForClosedProgram
+    ; The program first: while it cannot be removed (a copy without the mark runs, or another
+    ; program holds the file open), nothing else is.
+  remove_program:
+    ClearErrors
     Delete "$INSTDIR\${PROGRAM_FILE}"
+    ${If} ${Errors}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Файл $INSTDIR\${PROGRAM_FILE} занят, и удалить \
+            Гекалку нельзя.$\r$\n$\r$\nЗакройте Гекалку и повторите попытку или отмените удаление." \
+            /SD IDCANCEL IDRETRY remove_program
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    Delete "$SMPROGRAMS\${NAME}.lnk"
+    !insertmacro LICENCE_TEXTS REMOVE_TEXT
+    RMDir "$INSTDIR\licenses"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

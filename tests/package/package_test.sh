@@ -45,6 +45,27 @@ if [[ -z ${GEKALKA_PACKAGE_ROOT:-} ]]; then
     done
     echo "ok: the packaged and the built program carry no library search path"
 
+    # The copyright file names the package of every library the program links dynamically
+    # (those it names itself, not theirs).
+    program=$work/root/usr/bin/gekalka
+    copyright=$work/root/usr/share/doc/gekalka/copyright
+    loaded=$(ldd "$program")
+    linked=()
+    while read -r library; do
+        path=$(awk -v name="$library" '$1 == name && $2 == "=>" {print $3}' <<<"$loaded")
+        [[ -n $path ]] || { echo "FAIL: the loader finds no $library"; exit 1; }
+        path=$(realpath "$path")
+        # Debian 12 registers some libraries under /lib, which is /usr/lib.
+        package=$( { dpkg-query -S "$path" || dpkg-query -S "${path#/usr}"; } 2>/dev/null |
+            head -n 1 | cut -d: -f1)
+        [[ -n $package ]] || { echo "FAIL: no Debian package holds $library"; exit 1; }
+        grep -qw -- "$package" "$copyright" ||
+            { echo "FAIL: the copyright file does not name $package, which holds $library"; exit 1; }
+        linked+=("$package")
+    done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+    echo "ok: the copyright file names every library package the program links:" \
+        "$(printf '%s\n' "${linked[@]}" | sort -u | xargs)"
+
     if ! report=$(lintian --fail-on error "$deb" 2>&1); then
         echo "$report"
         echo "FAIL: lintian reports errors"

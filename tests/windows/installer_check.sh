@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# The Windows installer as a user meets it, under Wine: a silent installation puts
-# gekalka.exe, with its icon, under Program Files\Гекалка, a shortcut into every user's Start
-# menu and "Гекалка" among the installed programs; the installed program opens its window
-# "Гекалка" and ends with exit code 0 when that window is closed; the silent uninstallation
-# that entry names takes the folder, the shortcut and the entry away again.
+# The Windows installer as a user and an administrator meet it, under Wine:
+# - an earlier version installed silently, and the installer over it while it runs: /S ends
+#   with exit code 2 and leaves the earlier installation whole; with its window it asks, in
+#   Russian, for the calculator to be closed, before its pages and again before it copies the
+#   files; closed, the installation goes on through its pages, which name the program as
+#   Russian declines it, and replaces the earlier version, leaving one entry among the
+#   installed programs;
+# - the installation: gekalka.exe, with its icon, and the licence texts under Program
+#   Files\Гекалка, the same as in the portable zip, a shortcut in every user's Start menu and
+#   "Гекалка" among the installed programs; the installed program opens its window "Гекалка";
+# - the uninstaller while it runs, silently as the entry names it, silently in place (where its
+#   exit code is 2) and with its window, which asks for it to be closed: each leaves the
+#   installation whole; closed, the program ends with exit code 0, and the silent
+#   uninstallation takes the folder, the shortcut and the entry away again.
 # Runs in the Wine prefix and on the X display (with a window manager) that the environment
 # names: WINEPREFIX, DISPLAY, and wine, xdotool, wmctrl, wrestool and icotool on PATH.
-# Usage: installer_check.sh SETUP_EXE
+# Usage: installer_check.sh SETUP_EXE EARLIER_SETUP_EXE PORTABLE_ZIP WINDOW_TEXTS_EXE
 set -euo pipefail
 setup=$(realpath "$1")
+earlier_setup=$(realpath "$2")
+zip=$(realpath "$3")
+window_texts=$(realpath "$4")
 : "${WINEPREFIX:?installer_check.sh runs in the Wine prefix WINEPREFIX names}"
 : "${DISPLAY:?installer_check.sh needs an X display with a window manager}"
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -25,7 +37,14 @@ export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3}
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/wait_for.sh"
 
 work=$(mktemp -d)
-trap '[[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null; rm -rf "$work"' EXIT
+app_pid=""
+wizard_pid=""
+end() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    [[ -n $wizard_pid ]] && kill "$wizard_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap end EXIT
 fail() {
     echo "FAIL: $*" >&2
     echo "windows on the screen:" >&2
@@ -34,34 +53,187 @@ fail() {
 }
 
 name=Гекалка
+version_of() { [[ $(basename "$1") =~ ^gekalka-(.+)-setup\.exe$ ]] && echo "${BASH_REMATCH[1]}"; }
+version=$(version_of "$setup")
+earlier_version=$(version_of "$earlier_setup")
+location="C:\\Program Files\\$name"
 folder="$WINEPREFIX/drive_c/Program Files/$name"
-program_windows_path="C:\\Program Files\\$name\\gekalka.exe"
+program_windows_path="$location\\gekalka.exe"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Gekalka'
+entries='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key="$entries\\Gekalka"
+# What is handed out beside the program, and a phrase each says.
+texts=(
+    "LICENSE.txt|Permission is hereby granted, free of charge"
+    "THIRD-PARTY-NOTICES.txt|Как собрать Гекалку с другой версией Qt"
+    "licenses/LGPL-3.txt|GNU LESSER GENERAL PUBLIC LICENSE"
+    "licenses/GPL-3.txt|GNU GENERAL PUBLIC LICENSE"
+    "licenses/Qt.txt|Upstream-Name: qtbase"
+    "licenses/Qt-translations.txt|Upstream-Name: qttranslations"
+    "licenses/libjpeg-turbo.txt|Independent JPEG Group"
+    "licenses/MinGW-w64.txt|winpthreads"
+    "licenses/GCC.txt|GCC RUNTIME LIBRARY EXCEPTION"
+)
+installed_files=$({ printf '%s\n' gekalka.exe uninstall.exe; printf '%s\n' "${texts[@]%%|*}"; } | sort)
 
 # A file's bytes as one line of hex, and a text as the UTF-16 hex Windows stores it in: a
 # shortcut and a version resource keep their texts so.
 hex_of_file() { od -An -v -tx1 "$1" | tr -d ' \n'; }
 utf16_hex() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -d ' \n'; }
-# The uninstall entry, exported from the 64-bit registry as UTF-8 text (reg query would print
-# it in the console's code page); fails if there is none.
-read_entry() {
-    (cd "$work" && wine reg export "$key" entry.reg /reg:64 /y) >/dev/null 2>&1 || return 1
-    iconv -f UTF-16 -t UTF-8 "$work/entry.reg" | tr -d '\r' >"$work/entry.txt"
+# A registry key exported from the 64-bit registry as UTF-8 text (reg query would print it in
+# the console's code page) into FILE; fails if there is none.
+export_key() {
+    (cd "$work" && wine reg export "$1" exported.reg /reg:64 /y) >/dev/null 2>&1 || return 1
+    iconv -f UTF-16 -t UTF-8 "$work/exported.reg" | tr -d '\r' >"$2"
 }
+read_entry() { export_key "$key" "$work/entry.txt"; }
 # One text value of the entry read last, unquoted.
 entry_value() { sed -n "s/^\"$1\"=\"\(.*\)\"\$/\1/p" "$work/entry.txt" | sed 's/\\\(.\)/\1/g'; }
 entry_gone() { ! wine reg query "$key" /reg:64 >/dev/null 2>&1; }
 gone() { [[ ! -e $1 ]]; }
-program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+# Everything an installation is, as text: each file's name, size, time and checksum, the
+# shortcut's checksum and the entry; compared before and after, it shows what changed.
+installation() {
+    (cd "$folder" && find . -type f -printf '%P %s %T@ ' -exec sha256sum {} \; | sort)
+    sha256sum "$shortcut"
+    read_entry && cat "$work/entry.txt"
+}
+is_whole() { diff "$work/whole.txt" <(installation 2>&1) >&2; }
+
+# The calculator as the user starts and closes it.
 visible_window() { xdotool search --onlyvisible --name "^$name\$"; }
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+start_program() {
+    ! visible_window >/dev/null || fail "a window $name is on the screen before the program starts"
+    wine "$folder/gekalka.exe" &
+    app_pid=$!
+    wait_for visible_window || fail "no visible window $name"
+    window=$(visible_window | head -n 1)
+}
+close_program() {
+    wmctrl -i -c "$window" # as the window's close button does
+    wait_for program_ended || fail "the program still runs after its window was closed"
+    local code=0
+    wait "$app_pid" || code=$?
+    app_pid=""
+    [[ $code == 0 ]] || fail "the program ended with exit code $code"
+}
+
+# The installer's and the uninstaller's windows, read through Windows and worked with keys: the
+# texts of the windows titled TITLE, whether they show TEXT, and KEY pressed in the last of
+# them whose title (its page's caption may add a space) matches the regular expression.
+texts_of() { wine "$window_texts" "$1" | tr -d '\r'; }
+shows() { texts_of "$1" | grep -qF -- "$2"; }
+wait_to_show() {
+    wait_for shows "$1" "$2" || fail "no window '$1' shows «$2»: $(texts_of "$1" 2>&1 | cut -c1-200)"
+}
+press() {
+    local target
+    target=$(xdotool search --onlyvisible --name "$2" | tail -n 1)
+    [[ -n $target ]] || fail "no window titled like '$2' to press $1 in"
+    xdotool windowactivate --sync "$target" key "$1"
+}
+wizard_ended() { ! kill -0 "$wizard_pid" 2>/dev/null; }
+# Waits for the installer started with its window to end; code is its exit code.
+wait_for_wizard() {
+    wait_for wizard_ended || fail "the installer did not end"
+    code=0
+    wait "$wizard_pid" || code=$?
+    wizard_pid=""
+}
+# The uninstaller hands itself to a copy in the temporary folder and returns at once, so that
+# it can remove its own file: the copy, in this prefix, is waited for.
+uninstaller_copy_runs() {
+    local pid
+    for pid in $(pgrep -f 'Un\.exe'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    return 1
+}
+uninstaller_copy_gone() { ! uninstaller_copy_runs; }
+uninstaller_copy_ended() { wait_for uninstaller_copy_gone || fail "the uninstaller's copy still runs"; }
 
 [[ ! -e $folder ]] || fail "$folder is there before the installation"
-wine "$setup" /S || fail "the installer ended with exit code $?"
-echo "ok: $(basename "$setup") /S ended with exit code 0"
+code=0
+wine "$earlier_setup" /S || code=$?
+[[ $code == 0 ]] || fail "$(basename "$earlier_setup") /S ended with exit code $code"
+read_entry || fail "no uninstall entry $key after $(basename "$earlier_setup") /S"
+[[ $(entry_value DisplayVersion) == "$earlier_version" ]] ||
+    fail "the entry says version $(entry_value DisplayVersion) after $(basename "$earlier_setup")"
+echo "ok: $(basename "$earlier_setup") /S installed $name $earlier_version"
 
-[[ -s $folder/gekalka.exe && -s $folder/uninstall.exe ]] ||
-    fail "$folder lacks gekalka.exe or uninstall.exe: $(ls "$folder" 2>&1)"
+start_program
+installation >"$work/whole.txt"
+code=0
+wine "$setup" /S || code=$?
+[[ $code == 2 ]] || fail "over the running $earlier_version, $(basename "$setup") /S ended with exit code $code"
+is_whole || fail "over the running $earlier_version, $(basename "$setup") /S changed the installation"
+echo "ok: over the running $name $earlier_version, $(basename "$setup") /S ends with exit code 2" \
+    "and leaves the installation as it was"
+
+wine "$setup" &
+wizard_pid=$!
+running_box="Гекалка сейчас запущена, и установка не может заменить её файлы."
+wait_to_show "Установка Гекалки" "$running_box"
+is_whole || fail "the installer changed the installation before it was told to go on"
+close_program
+press Return '^Установка Гекалки$' # Retry
+for shown in "Вас приветствует мастер установки Гекалки" "Мастер установит Гекалку $version на ваш компьютер."; do
+    wait_to_show "Установка Гекалки" "$shown"
+done
+press Return '^Установка Гекалки ?$' # Next
+wait_to_show "Установка Гекалки" "Гекалка $version для Windows: лицензии и исходные тексты"
+press Return '^Установка Гекалки ?$' # Next
+for shown in "Мастер установит Гекалку в эту папку." "$location"; do
+    wait_to_show "Установка Гекалки" "$shown"
+done
+start_program
+press Return '^Установка Гекалки ?$' # Install
+wait_to_show "Установка Гекалки" "$running_box"
+is_whole || fail "the installer changed the installation while the program ran"
+close_program
+press Return '^Установка Гекалки$' # Retry
+for shown in "Завершение работы мастера установки Гекалки" "Гекалка установлена на ваш компьютер"; do
+    wait_to_show "Установка Гекалки" "$shown"
+done
+press Return '^Установка Гекалки ?$' # Finish
+wait_for_wizard
+[[ $code == 0 ]] || fail "the installer with its window ended with exit code $code"
+echo "ok: with its window, over the running $name $earlier_version, $(basename "$setup") asks for" \
+    "it to be closed («$running_box»), before its pages and again before it copies the files;" \
+    "closed, it installs $version, its welcome, directory and finish pages naming" \
+    "«мастер установки Гекалки» and «установит Гекалку»"
+
+export_key "$entries" "$work/entries.txt" || fail "no list of installed programs"
+named=$(grep -c "^\"DisplayName\"=\"$name\"\$" "$work/entries.txt" || true)
+[[ $named == 1 ]] || fail "$named entries named $name among the installed programs"
+read_entry || fail "no uninstall entry $key in the 64-bit registry"
+[[ $(entry_value DisplayVersion) == "$version" ]] ||
+    fail "after the upgrade the entry says version $(entry_value DisplayVersion)"
+echo "ok: $version replaced $earlier_version, one entry among the installed programs"
+
+listed=$(cd "$folder" && find . -type f -printf '%P\n' | sort)
+[[ $listed == "$installed_files" ]] || fail "$folder holds $(xargs <<<"$listed")"
+mkdir "$work/zip"
+(cd "$work/zip" && cmake -E tar xf "$zip") || fail "$(basename "$zip") does not unpack"
+unpacked=$(cd "$work/zip" && find . -type f -printf '%P\n' | sort)
+[[ $unpacked == "$(grep -vx uninstall.exe <<<"$installed_files")" ]] ||
+    fail "$(basename "$zip") holds $(xargs <<<"$unpacked")"
+for file in $unpacked; do
+    cmp -s "$folder/$file" "$work/zip/$file" || fail "$file differs in $folder and in $(basename "$zip")"
+done
+# Notepad, of every Windows, reads them as UTF-8 with Windows' line ends.
+for text in "${texts[@]}"; do
+    file=${text%%|*}
+    phrase=${text#*|}
+    grep -qF -- "$phrase" "$folder/$file" || fail "$file does not say «$phrase»"
+    [[ $(head -c 3 "$folder/$file" | od -An -tx1 | tr -d ' ') == efbbbf ]] ||
+        fail "$file does not begin with UTF-8's byte order mark"
+    ! grep -q $'[^\r]$' "$folder/$file" || fail "$file has lines that do not end in CR LF"
+done
+echo "ok: $folder and $(basename "$zip") hold gekalka.exe and the same licence texts:" \
+    "$(grep -vx 'gekalka.exe\|uninstall.exe' <<<"$installed_files" | xargs)"
+
 # What Explorer shows for the file: its icon in three sizes, and its description.
 wrestool -x --type=group_icon "$folder/gekalka.exe" >"$work/icon.ico" 2>/dev/null
 [[ -s $work/icon.ico ]] || fail "gekalka.exe holds no icon"
@@ -77,13 +249,12 @@ echo "ok: $folder holds gekalka.exe, with its icon in 16, 32 and 48 px and named
     fail "the shortcut does not name $program_windows_path"
 echo "ok: the Start menu of all users holds $name.lnk, with the icon of $program_windows_path"
 
-read_entry || fail "no uninstall entry $key in the 64-bit registry"
 display_name=$(entry_value DisplayName)
 [[ $display_name == "$name" ]] || fail "the uninstall entry is named '$display_name'"
 for value in DisplayVersion Publisher DisplayIcon; do
     [[ -n $(entry_value $value) ]] || fail "the uninstall entry has no $value"
 done
-[[ $(entry_value InstallLocation) == "C:\\Program Files\\$name" ]] ||
+[[ $(entry_value InstallLocation) == "$location" ]] ||
     fail "the uninstall entry's InstallLocation is '$(entry_value InstallLocation)'"
 quiet=$(entry_value QuietUninstallString)
 [[ $quiet =~ ^\"([^\"]+)\"\ (.+)$ ]] || fail "QuietUninstallString is '$quiet'"
@@ -91,22 +262,32 @@ uninstaller=${BASH_REMATCH[1]}
 uninstaller_arguments=${BASH_REMATCH[2]}
 echo "ok: $name $(entry_value DisplayVersion) is among the installed programs, removed by $quiet"
 
-! visible_window >/dev/null || fail "a window $name is on the screen before the program starts"
-wine "$folder/gekalka.exe" &
-app_pid=$!
-wait_for visible_window || fail "no visible window $name"
-window=$(visible_window | head -n 1)
+start_program
 echo "ok: the installed program shows its window $name"
-wmctrl -i -c "$window" # as the window's close button does
-wait_for program_ended || fail "the program still runs after its window was closed"
+installation >"$work/whole.txt"
+# shellcheck disable=SC2086 # the entry's arguments, split as Windows would
+wine "$uninstaller" $uninstaller_arguments || fail "$quiet ended with exit code $?"
+uninstaller_copy_ended
+is_whole || fail "$quiet changed the installation while the program ran"
+# Run in place (_?=FOLDER, the last argument, read to the end of the command line, which
+# wine would quote were the folder one argument), the uninstaller's exit code is its own.
+read -r -a folder_words <<<"$location"
+in_place=("_?=${folder_words[0]}" "${folder_words[@]:1}")
 code=0
-wait "$app_pid" || code=$?
-app_pid=
-[[ $code == 0 ]] || fail "the program ended with exit code $code"
+wine "$uninstaller" /S "${in_place[@]}" || code=$?
+[[ $code == 2 ]] || fail "run in place while the program ran, the uninstaller ended with exit code $code"
+is_whole || fail "run in place while the program ran, the uninstaller changed the installation"
+wine "$uninstaller" || fail "the uninstaller with its window ended with exit code $?"
+wait_to_show "Удаление Гекалки" "Гекалка сейчас запущена, и удалить её нельзя."
+press Escape '^Удаление Гекалки$' # Cancel
+uninstaller_copy_ended
+is_whole || fail "the uninstaller with its window changed the installation while the program ran"
+echo "ok: while the program runs, the uninstaller leaves the installation whole: run as the" \
+    "entry says ($quiet), in place (exit code 2), and with its window, which asks for the" \
+    "program to be closed"
+close_program
 echo "ok: closed, the program ends with exit code 0"
 
-# The uninstaller starts a copy of itself from the temporary folder and returns at once, so
-# that it can remove its own file: what it removes is waited for.
 # shellcheck disable=SC2086 # the entry's arguments, split as Windows would
 wine "$uninstaller" $uninstaller_arguments || fail "$quiet ended with exit code $?"
 wait_for gone "$folder" || fail "$folder stays after the uninstallation: $(ls "$folder")"

@@ -1,0 +1,3 @@
+#include "shell/platform/running_mark.h"
+
+void markRunning() {}
