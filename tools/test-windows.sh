@@ -4,8 +4,9 @@
 # into build-windows/, and proves it under Wine in a fresh Wine prefix of its own on a virtual X
 # server with openbox: the logic tests, the differential test against the exact reference and
 # the fuzz corpora; the window's suites on Qt's windows platform, that is on real Win32 windows;
-# the program used as a person would (tests/windows/program_e2e.sh); then the installer and
-# the portable zip are made, and the installer is installed, used and uninstalled silently.
+# the program used as a person would (tests/windows/program_e2e.sh) and random input on it
+# (tests/windows/monkey_e2e.sh); then the installer and the portable zip are made, and the
+# installer is installed, used and uninstalled silently.
 # tools/test.sh runs this after the arm64 stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -89,13 +90,16 @@ echo "ok: $program's manifest declares Windows 10 and 11 and per-monitor DPI awa
 ctest --test-dir build-windows --output-on-failure -j2 -L logic
 excluded=$(IFS='|'; echo "^(${inapplicable[*]})\$")
 # One window at a time on the one display; verbose for the program's run, which the log quotes.
-if ! ctest --test-dir build-windows --output-on-failure -LE logic -E "$excluded|^wine_program\$"; then
+if ! ctest --test-dir build-windows --output-on-failure -LE logic \
+    -E "$excluded|^wine_program\$|^wine_monkey\$"; then
     for report in build-windows/window-tests/*.txt; do
         grep -q '^FAIL!' "$report" && { echo "== $report"; grep -v '^PASS' "$report"; }
     done
     exit 1
 fi
 ctest --test-dir build-windows --verbose -R '^wine_program$'
+# Random input for a few minutes (tests/windows/monkey_e2e.sh): its seed and what it met.
+ctest --test-dir build-windows --verbose -R '^wine_monkey$'
 
 cmake --build build-windows --target installer portable_zip
 tests/windows/installer_check.sh build-windows/gekalka-*-setup.exe
