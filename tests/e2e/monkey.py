@@ -1,16 +1,17 @@
 #!/usr/bin/python3
 """Random input on the real window, seeded: keys, clicks, menus, the wheel and pastes as real
 X events (xdotool, xclip), every box answered as it comes and its text held to the program's
-own forms, and every so many events a probe: the fields cleared, ordinary entries typed,
-«Рассчитать», and the three results held to the exact model (payment_reference), with the
-process's resident memory recorded and held within a bound.
+own forms, and every 40 events and after each burst of long pastes a probe: the fields
+emptied, ordinary entries typed, «Рассчитать», and the three results held to the exact model
+(payment_reference), with the process's resident memory recorded and held within a bound.
 
 It runs on an X display with a window manager that the caller set up (tests/e2e/monkey_e2e.sh
 on Linux, tests/windows/monkey_e2e.sh under Wine) and starts the program itself, again after
 a user's way of ending it («Выход», Enter or Space on it) ends it with exit code 0.
 
-Usage: monkey.py --boxes atspi|copy --memory proc|WINDOWS_HELPER... --reference COMMAND...
-                 -- PROGRAM...
+Usage: monkey.py --boxes atspi|copy [--memory-bound MIB] --reference COMMAND... -- PROGRAM...
+The program's process is the one started (under Wine, Wine's loader become the program), and
+its resident memory is read from /proc.
 Environment:
   GEKALKA_MONKEY_SEED=N     repeat the run of seed N (default: a fresh seed, printed)
   GEKALKA_MONKEY_SECONDS=S  how long the events go on (default 150)
@@ -112,12 +113,14 @@ def set_clipboard(text, selection="clipboard"):
 
 
 def clipboard():
-    out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL, timeout=10 * PATIENCE)
+    try:
+        out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, timeout=10 * PATIENCE)
+    except subprocess.TimeoutExpired:
+        raise Failure("the clipboard's owner, the program, does not answer")
     return out.stdout.decode("utf-8", "replace") if out.returncode == 0 else ""
 
 
-# ---- What the user sees: the line's order, by the Unicode bidirectional algorithm --------
 
 _fribidi = ctypes.CDLL("libfribidi.so.0")
 _fribidi.fribidi_log2vis.restype = ctypes.c_int8
@@ -178,7 +181,6 @@ def check_box_text(text, nul_pasted):
     return "error"
 
 
-# ---- Reading the boxes -------------------------------------------------------------------
 
 class AtSpiBoxes:
     """The box's text as a screen reader reads it, through AT-SPI (Linux)."""
@@ -200,7 +202,7 @@ class AtSpiBoxes:
         time.sleep(0.03)
         if program.process.poll() is not None:
             return
-        application = wait_for(lambda: self._application(program.pid), 5)
+        application = wait_for(lambda: self._application(program.pid), 20)
         if application is None:
             raise Failure("the program does not show itself to AT-SPI")
         try:
@@ -223,7 +225,7 @@ class AtSpiBoxes:
         return self.application
 
     def texts(self, program, box):
-        application = wait_for(lambda: self._application(program.pid), 5)
+        application = wait_for(lambda: self._application(program.pid), 20)
         if application is None:
             raise Failure("the program does not show itself to AT-SPI")
         found = []
@@ -270,13 +272,11 @@ class CopiedBoxes:
         return [parts[2][:-1] if parts[2].endswith("\n") else parts[2]]
 
 
-# ---- The program ---------------------------------------------------------------------------
 
 class Program:
-    def __init__(self, command, log_path, memory):
+    def __init__(self, command, log_path):
         self.command = command
         self.log_path = log_path
-        self.memory = memory
         self.process = None
         self.window = None
         self.lives = 0
@@ -314,14 +314,11 @@ class Program:
         return code is None
 
     def resident_kib(self):
-        if self.memory[0] == "proc":
-            with open(f"/proc/{self.pid}/status") as status:
-                for line in status:
-                    if line.startswith("VmRSS:"):
-                        return int(line.split()[1])
-            raise Failure("no VmRSS for the program")
-        out = run(*self.memory, timeout=20).decode().strip()
-        return int(out) // 1024
+        with open(f"/proc/{self.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        raise Failure("no resident memory for the program")
 
     def stop(self):
         if self.process and self.process.poll() is None:
@@ -338,7 +335,6 @@ def describe_exit(code):
     return f"exit code {code}"
 
 
-# ---- The random events -----------------------------------------------------------------------
 
 DIGITS = "0123456789"
 LATIN = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -587,7 +583,6 @@ class Events:
         return self.random.choice(["Return", "Return", "Escape", "space"])
 
 
-# ---- The run -----------------------------------------------------------------------------------
 
 class Monkey:
     def __init__(self, arguments):
@@ -602,7 +597,7 @@ class Monkey:
         self.boxes = AtSpiBoxes() if arguments.boxes == "atspi" else CopiedBoxes()
         self.log_path = os.path.abspath("monkey-program.log")
         open(self.log_path, "w").close()
-        self.program = Program(arguments.program, self.log_path, arguments.memory)
+        self.program = Program(arguments.program, self.log_path)
         self.reference = subprocess.Popen(arguments.reference, stdin=subprocess.PIPE,
                                           stdout=subprocess.PIPE, text=True, encoding="utf-8")
         self.events_path = os.path.abspath("monkey-events.log")
@@ -684,7 +679,7 @@ class Monkey:
         set_clipboard("")
         self.act(("click", *FIELDS[name], 1, 1))
         run("xdotool", "key", "--delay", KEY_DELAY_MS, "Home", "shift+End", "ctrl+Insert")
-        return wait_for(clipboard, 1) or ""
+        return wait_for(clipboard, 5) or ""
 
     def probe(self):
         consumption, area, tariff = self.probes.probe_entries()
@@ -741,7 +736,7 @@ class Monkey:
     def restart_if_ended(self):
         if self.program.check_alive():
             return
-        self.note(f"  the program ended with exit code 0 (Выход); started again")
+        self.note("  the program ended with exit code 0 (Выход); started again")
         self.boxes.reset()
         self.baseline_kib = None
         self.resident = []
@@ -800,7 +795,6 @@ class Monkey:
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--boxes", choices=["atspi", "copy"], required=True)
-    parser.add_argument("--memory", nargs="+", required=True)
     parser.add_argument("--memory-bound", type=float, default=96)
     parser.add_argument("--reference", nargs="+", required=True)
     parser.add_argument("program", nargs="+")

@@ -15,5 +15,5 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$XDG_RUNTIME_DIR/bus")
 # Freed blocks of 128 KiB and more go back to the system at once, so that the resident memory
 # follows what the program holds rather than the high-water mark of glibc's heap.
 export MALLOC_MMAP_THRESHOLD_=131072
-/usr/bin/python3 "$(dirname "$0")/monkey.py" --boxes atspi --memory proc --memory-bound "$bound" \
+/usr/bin/python3 "$(dirname "$0")/monkey.py" --boxes atspi --memory-bound "$bound" \
     --reference "$reference" -- "$app" || fail "the random input found a fault (above)"

@@ -11,6 +11,5 @@ reference=$2
 read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
 # Wine is slower to start a program and to answer than a native one.
 export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALKA_E2E_PACE:-1.5}
-# The program's process is Wine's loader become the program: its resident memory is Linux's.
-exec /usr/bin/python3 "$(dirname "$0")/../e2e/monkey.py" --boxes copy --memory proc \
+exec /usr/bin/python3 "$(dirname "$0")/../e2e/monkey.py" --boxes copy \
     --reference "${run[@]}" "$reference" -- "${run[@]}" "$app"
