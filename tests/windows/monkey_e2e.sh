@@ -11,5 +11,7 @@ reference=$2
 read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
 # Wine is slower to start a program and to answer than a native one.
 export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALKA_E2E_PACE:-1.5}
-exec /usr/bin/python3 "$(dirname "$0")/../e2e/monkey.py" --boxes copy \
+# Wine's heap keeps the blocks of the long texts, those below half a megabyte, for later use
+# rather than giving them back: some 110 MiB after five minutes, where Linux keeps 20.
+exec /usr/bin/python3 "$(dirname "$0")/../e2e/monkey.py" --boxes copy --memory-bound 256 \
     --reference "${run[@]}" "$reference" -- "${run[@]}" "$app"
