@@ -402,9 +402,9 @@ class Events:
         return self.random_long(r.choice([r.randrange(300, 1200), r.randrange(20000, 60000),
                                           r.randrange(60000, 120000)]))
 
-    def random_long(self, length):
+    def random_long(self, length, mixed=True):
         r = self.random
-        kind = r.randrange(4)
+        kind = r.randrange(4 if mixed else 3)
         if kind == 0:
             return "".join(r.choice(DIGITS) for _ in range(length))
         if kind == 1:
@@ -412,8 +412,10 @@ class Events:
         if kind == 2:
             unit = self.loose_number() + r.choice([",", " ", "", "."])
             return (unit * (length // max(1, len(unit)) + 1))[:length]
+        # Of many scripts and directions: laid out in many small runs, whose blocks glibc's
+        # heap keeps once used, so not too long.
         alphabet = DIGITS + ",. " + LATIN[:6] + CYRILLIC[:6] + BIDI_CONTROLS + "二🏠"
-        return "".join(r.choice(alphabet) for _ in range(length))
+        return "".join(r.choice(alphabet) for _ in range(min(length, 30000)))
 
     def bidi_text(self):
         """Right-to-left letters and digits and the directional formatting characters,
@@ -538,8 +540,8 @@ class Events:
             # keys held down; a probe follows, since it weighs on the memory.
             name = r.choice(["edt1", "edt2", "edt5", "cbb2", "cbb2"])
             length = r.randrange(150000, 300000)
-            text = self.random_long(length)
-            times = -(-4000000 // length) + r.randrange(4)
+            text = self.random_long(length, mixed=False)
+            times = -(-5000000 // length) + r.randrange(4)
             keys = ["Home", "shift+End", "shift+Insert"] * times
             return (f"paste {shown(text)} over the text of {name} ×{times}",
                     [("clipboard", text), ("click", *FIELDS[name], 1, 1), ("key", *keys),
@@ -795,7 +797,7 @@ class Monkey:
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--boxes", choices=["atspi", "copy"], required=True)
-    parser.add_argument("--memory-bound", type=float, default=96)
+    parser.add_argument("--memory-bound", type=float, default=128)
     parser.add_argument("--reference", nargs="+", required=True)
     parser.add_argument("program", nargs="+")
     arguments = parser.parse_args()

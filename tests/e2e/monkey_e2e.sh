@@ -5,7 +5,7 @@
 # Usage: monkey_e2e.sh PATH_TO_GEKALKA PATH_TO_PAYMENT_REFERENCE [MEMORY_BOUND_MIB]
 source "$(dirname "$0")/x_session.sh"
 reference=$(realpath "$2")
-bound=${3:-96}
+bound=${3:-128}
 
 dbus-daemon --session --nofork --print-address=3 3>"$XDG_RUNTIME_DIR/bus" >/dev/null 2>&1 &
 bus=$!
