@@ -421,7 +421,7 @@ class Events:
         """Right-to-left letters and digits and the directional formatting characters,
         an override, embedding or isolate among them, often left open."""
         r = self.random
-        parts = [r.choice("\u202e\u202b\u2067\u202d\u202a\u2066\u2068")]
+        parts = [r.choice("\u202e\u202b\u2067" if self.chance(70) else "\u202d\u202a\u2066\u2068")]
         for _ in range(r.randrange(0, 6)):
             parts.append(r.choice([r.choice(BIDI_CONTROLS), r.choice(RIGHT_TO_LEFT),
                                    self.number(), r.choice(LATIN), r.choice(CYRILLIC), "'"]))
@@ -435,7 +435,7 @@ class Events:
             text = self.loose_number()
         elif kind < 24:
             text = r.choice(EDGES)
-        elif kind < 54:
+        elif kind < 44:
             text = self.long_text()
         elif kind < 78:
             text = self.bidi_text()
@@ -553,7 +553,7 @@ class Events:
             # Where the focus is, or into a field: the month selector most, whose every
             # change is read at once.
             name = r.choice(["", "edt1", "edt1", "edt1", "edt2", "edt2", "edt3", "edt4",
-                             "edt5", "cbb1", "cbb1", "cbb1", "cbb1", "cbb2", "cbb2"])
+                             "edt5", "cbb1", "cbb1", "cbb1", "cbb1", "cbb1", "cbb2", "cbb2"])
             if name:
                 x, y = FIELDS[name]
                 actions.append(("click", x + r.randrange(-8, 9), y + r.randrange(-6, 7), 1, 1))
