@@ -43,6 +43,8 @@ packages=(
     x11-apps netpbm                                 # screenshots, and reading colours on Xvfb
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # what a blind user hears
     dbus-daemon locales                             # the screen reader's session, Russian
+    python3 python3-pyatspi at-spi2-core            # the random input, reading the boxes
+    libfribidi0 x11-xkb-utils                       # as the user sees them; both layouts
     xsettingsd                                      # the desktop's scheme switched while it runs
     dpkg-dev lintian desktop-file-utils appstream   # the Debian package and its checks
 )

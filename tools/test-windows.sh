@@ -4,8 +4,9 @@
 # into build-windows/, and proves it under Wine in a fresh Wine prefix of its own on a virtual X
 # server with openbox: the logic tests, the differential test against the exact reference and
 # the fuzz corpora; the window's suites on Qt's windows platform, that is on real Win32 windows;
-# the program used as a person would (tests/windows/program_e2e.sh); and the installer and the
-# portable zip as a user and an administrator meet them (tests/windows/installer_check.sh).
+# the program used as a person would (tests/windows/program_e2e.sh) and random input on it
+# (tests/windows/monkey_e2e.sh); and the installer and the portable zip as a user and an
+# administrator meet them (tests/windows/installer_check.sh).
 # tools/test.sh runs this after the arm64 stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -90,15 +91,18 @@ echo "ok: $program's manifest declares Windows 10 and 11 and per-monitor DPI awa
 
 ctest --test-dir build-windows --output-on-failure -j2 -L logic
 excluded=$(IFS='|'; echo "^(${inapplicable[*]})\$")
-# One window at a time on the one display; verbose for the runs of the program and of the
-# installer, which the log quotes.
-if ! ctest --test-dir build-windows --output-on-failure -LE logic -E "$excluded|^wine_(program|installer)\$"; then
+# One window at a time on the one display; verbose for the runs of the program, of the
+# installer and of random input, which the log quotes.
+if ! ctest --test-dir build-windows --output-on-failure -LE logic \
+    -E "$excluded|^wine_(program|installer|monkey)\$"; then
     for report in build-windows/window-tests/*.txt; do
         grep -q '^FAIL!' "$report" && { echo "== $report"; grep -v '^PASS' "$report"; }
     done
     exit 1
 fi
 ctest --test-dir build-windows --verbose -R '^wine_(program|installer)$'
+# Random input for a few minutes (tests/windows/monkey_e2e.sh): its seed and what it met.
+ctest --test-dir build-windows --verbose -R '^wine_monkey$'
 
 shipped=build-windows/packaging/windows/shipped/gekalka.exe
 for file in "$shipped" build-windows/gekalka-*-setup.exe build-windows/gekalka-*-portable.zip; do
