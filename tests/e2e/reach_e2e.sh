@@ -7,22 +7,15 @@
 # screen's. On 1280 x 1024 without a panel the designed place stays exactly as it is.
 # Usage: reach_e2e.sh PATH_TO_GEKALKA   (the screen from GEKALKA_E2E_SCREEN)
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/panel.sh"
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 # The frame's outer rectangle as "x y width height".
 frame() { client_geometry "$(frame_window)"; }
 
 if [[ "$screen_width x $screen_height" == "1366 x 768" ]]; then
-    LC_ALL=C xclock -geometry "${screen_width}x40+0+$((screen_height - 40))" -title panel >/dev/null 2>&1 &
-    panel=$!
+    start_panel "$screen_width" "$screen_height"
     trap 'kill $panel 2>/dev/null; end_session' EXIT
-    wait_for xdotool search --onlyvisible --name '^panel$' || fail "no panel"
-    panel_window=$(xdotool search --onlyvisible --name '^panel$' | head -n 1)
-    xprop -id "$panel_window" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DOCK
-    xprop -id "$panel_window" -f _NET_WM_STRUT_PARTIAL 32c \
-        -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,$((screen_width - 1))"
-    work_area_is_smaller() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, $screen_width, $((screen_height - 40))"; }
-    wait_for work_area_is_smaller || fail "openbox took no strut from the panel: $(xprop -root _NET_WORKAREA)"
     bottom=$((screen_height - 40))
 
     start

@@ -18,6 +18,7 @@ read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its em
 export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALKA_E2E_PACE:-1.5}
 here=$(dirname "$(realpath "$0")")
 source "$here/../e2e/wait_for.sh"
+source "$here/../e2e/panel.sh"
 
 if [[ -z ${GEKALKA_REACH_SCREEN:-} ]]; then
     for screen in 1366x768 1280x1024; do
@@ -29,7 +30,7 @@ fi
 
 work=$(mktemp -d)
 log=$work/log
-pid="" wm="" panel=""
+pid="" wm=""
 fail() {
     echo "FAIL: $*" >&2
     cat "$log" >&2 2>/dev/null || true
@@ -63,15 +64,7 @@ read -r screen_width screen_height <<<"${GEKALKA_REACH_SCREEN/x/ }"
 work_height=$screen_height
 if [[ $GEKALKA_REACH_SCREEN == 1366x768 ]]; then
     work_height=$((screen_height - 40))
-    LC_ALL=C xclock -geometry "${screen_width}x40+0+$work_height" -title panel >/dev/null 2>&1 &
-    panel=$!
-    wait_for xdotool search --onlyvisible --name '^panel$' || fail "no panel"
-    panel_window=$(xdotool search --onlyvisible --name '^panel$' | head -n 1)
-    xprop -id "$panel_window" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DOCK
-    xprop -id "$panel_window" -f _NET_WM_STRUT_PARTIAL 32c \
-        -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,$((screen_width - 1))"
-    smaller() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, $screen_width, $work_height"; }
-    wait_for smaller || fail "openbox took no strut from the panel"
+    start_panel "$screen_width" "$screen_height"
     dpis=(96 120 144)
 else
     dpis=(96)
