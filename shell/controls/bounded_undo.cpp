@@ -2,6 +2,7 @@
 
 #include "shell/controls/caret_and_selection.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
@@ -46,6 +47,30 @@ public:
                 QMetaObject::invokeMethod(this, &UndoHistoryBound::clearHistory,
                                           Qt::QueuedConnection);
         });
+        // The queued clearing may come too late: a busy program is handed all the keys that
+        // waited meanwhile (pastes held down, say) before its queued calls, and each paste
+        // would add its steps. So the event that starts the next edit clears first. A
+        // selector's field gets its keys through the selector, which hands them on directly,
+        // past the field's event filters.
+        field.installEventFilter(this);
+        if (QWidget* keysFrom = field.focusProxy())
+            keysFrom->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonRelease: // the middle button pastes X's selection
+        case QEvent::Drop:
+            clearHistory();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private:

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void pastesKeepNoMemory();
     void aPasteOverItselfKeepsNoMemory_data();
     void aPasteOverItselfKeepsNoMemory();
+    void pastesHeldDownKeepNoMemory_data();
+    void pastesHeldDownKeepNoMemory();
     void aPasteWithinTheBoundIsUndone();
     void tariffOfFourThousandDigits_data();
     void tariffOfFourThousandDigits();
@@ -381,6 +383,45 @@ void HostileInputTest::aPasteOverItselfKeepsNoMemory()
     if (!grown)
         QSKIP(kNoHeapCount);
     QVERIFY2(*grown < 4, qPrintable(QString("%1 MB more in use").arg(*grown)));
+    QCOMPARE(target->text(), text);
+    QVERIFY(!target->isUndoAvailable());
+}
+
+void HostileInputTest::pastesHeldDownKeepNoMemory_data()
+{
+    pastesKeepNoMemory_data();
+}
+
+// The same pastes over the text held down on a busy machine, as random input found them
+// under load: the keys that waited are all handed to the window before any of its queued
+// work, and each paste kept its 3 MB of steps (64 MB more over the twenty). The keys go where
+// the keyboard's go, to the selector for its field.
+void HostileInputTest::pastesHeldDownKeepNoMemory()
+{
+    QFETCH(QString, name);
+    QLineEdit* target = field(name.toLatin1());
+    const QString text(100000, '5');
+    QGuiApplication::clipboard()->setText(text);
+    target->setFocus(Qt::TabFocusReason);
+    QWidget* keys = QApplication::focusWidget();
+    QVERIFY(keys);
+    const auto pasteOverItself = [&] {
+        QTest::keyClick(keys, Qt::Key_End);
+        QTest::keyClick(keys, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier);
+    };
+    pasteOverItself();
+    QApplication::processEvents();
+    pasteOverItself();
+    QApplication::processEvents();
+    const std::optional<double> grown = megabytesGrown([&] {
+        for (int round = 0; round < 20; ++round)
+            pasteOverItself(); // nothing queued runs in between
+    });
+    if (!grown)
+        QSKIP(kNoHeapCount);
+    QVERIFY2(*grown < 4, qPrintable(QString("%1 MB more in use").arg(*grown)));
+    QApplication::processEvents();
     QCOMPARE(target->text(), text);
     QVERIFY(!target->isUndoAvailable());
 }
