@@ -9,7 +9,8 @@ It runs on an X display with a window manager that the caller set up (tests/e2e/
 on Linux, tests/windows/monkey_e2e.sh under Wine) and starts the program itself, again after
 a user's way of ending it («Выход», Enter or Space on it) ends it with exit code 0.
 
-Usage: monkey.py --boxes atspi|copy [--memory-bound MIB] --reference COMMAND... -- PROGRAM...
+Usage: monkey.py --boxes atspi|copy [--memory-bound MIB] [--client-facts COMMAND...]
+                 --reference COMMAND... -- PROGRAM...
 The program's process is the one started (under Wine, Wine's loader become the program), and
 its resident memory is read from /proc.
 Environment:
@@ -274,11 +275,13 @@ class CopiedBoxes:
 
 
 class Program:
-    def __init__(self, command, log_path):
+    def __init__(self, command, log_path, client_facts=None):
         self.command = command
         self.log_path = log_path
+        self.client_facts = client_facts
         self.process = None
         self.window = None
+        self.offset = (0, 0)  # of the client area in the X window
         self.lives = 0
 
     @property
@@ -305,7 +308,21 @@ class Program:
                           .strip() == self.window)
         if not active:
             raise Failure("the window did not become the active one")
+        if self.client_facts:
+            self.offset = self.client_offset()
         pause(0.5)
+
+    def client_offset(self):
+        """Where the client area lies in the X window, which holds a frame that the window
+        system draws itself (Wine's, for a tool window): the client's corner on the screen,
+        from the command's eleventh and twelfth words, less the X window's."""
+        facts = wait_for(lambda: run(*self.client_facts, check=False).decode().split())
+        if len(facts) < 12:
+            raise Failure(f"{self.client_facts[-1]} tells no client area: {' '.join(facts)}")
+        geometry = run("xwininfo", "-id", self.window).decode()
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", geometry).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", geometry).group(1))
+        return int(facts[10]) - x, int(facts[11]) - y
 
     def check_alive(self):
         code = self.process.poll()
@@ -599,7 +616,7 @@ class Monkey:
         self.boxes = AtSpiBoxes() if arguments.boxes == "atspi" else CopiedBoxes()
         self.log_path = os.path.abspath("monkey-program.log")
         open(self.log_path, "w").close()
-        self.program = Program(arguments.program, self.log_path)
+        self.program = Program(arguments.program, self.log_path, arguments.client_facts)
         self.reference = subprocess.Popen(arguments.reference, stdin=subprocess.PIPE,
                                           stdout=subprocess.PIPE, text=True, encoding="utf-8")
         self.events_path = os.path.abspath("monkey-events.log")
@@ -627,6 +644,7 @@ class Monkey:
             run("xdotool", "type", "--delay", KEY_DELAY_MS, "--", action[1])
         elif kind == "click":
             _, x, y, button, repeat = action
+            x, y = x + self.program.offset[0], y + self.program.offset[1]
             run("xdotool", "mousemove", "--window", window, str(x), str(y), "click",
                 "--repeat", str(repeat), "--delay", str(int(90 * PACE)), str(button))
         elif kind == "clipboard":
@@ -799,6 +817,9 @@ def main():
     parser.add_argument("--boxes", choices=["atspi", "copy"], required=True)
     parser.add_argument("--memory-bound", type=float, default=128)
     parser.add_argument("--reference", nargs="+", required=True)
+    parser.add_argument("--client-facts", nargs="+",
+                        help="a command that prints the client area's corner on the screen as"
+                             " its 11th and 12th words, where the X window holds a frame")
     parser.add_argument("program", nargs="+")
     arguments = parser.parse_args()
     monkey = Monkey(arguments)

@@ -3,10 +3,13 @@
 # in the Wine prefix of tools/test-windows.sh. The error box's text is read as Windows users
 # copy it, by Ctrl+C in the box; the notice, a dialog of the program's own, offers its text to
 # nothing that Wine can read, and is held to closing as the notice does.
-# Usage: monkey_e2e.sh GEKALKA_EXE PAYMENT_REFERENCE_EXE
+# The clicks land in the client area, which lies below the caption that Wine draws inside the
+# X window of a tool window: where, window_facts tells.
+# Usage: monkey_e2e.sh GEKALKA_EXE PAYMENT_REFERENCE_EXE WINDOW_FACTS_EXE
 set -euo pipefail
 app=$1
 reference=$2
+window_facts=$3
 : "${DISPLAY:?monkey_e2e.sh runs on the X display of tools/test-windows.sh}"
 read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
 # Wine is slower to start a program and to answer than a native one.
@@ -14,4 +17,5 @@ export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALK
 # Wine's heap keeps the blocks of the long texts, those below half a megabyte, for later use
 # rather than giving them back: some 110 MiB after five minutes, where Linux keeps 20.
 exec /usr/bin/python3 "$(dirname "$0")/../e2e/monkey.py" --boxes copy --memory-bound 256 \
+    --client-facts "${run[@]}" "$window_facts" Гекалка \
     --reference "${run[@]}" "$reference" -- "${run[@]}" "$app"
