@@ -51,8 +51,6 @@ private Q_SLOTS:
     void pastesKeepNoMemory();
     void aPasteOverItselfKeepsNoMemory_data();
     void aPasteOverItselfKeepsNoMemory();
-    void pastesHeldDownKeepNoMemory_data();
-    void pastesHeldDownKeepNoMemory();
     void aPasteWithinTheBoundIsUndone();
     void tariffOfFourThousandDigits_data();
     void tariffOfFourThousandDigits();
@@ -353,70 +351,44 @@ void HostileInputTest::pastesKeepNoMemory()
 
 void HostileInputTest::aPasteOverItselfKeepsNoMemory_data()
 {
-    pastesKeepNoMemory_data();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("heldDown");
+    for (const char* name : {"edt1", "edt5", "cbb2"}) {
+        QTest::addRow("%s", name) << name << false;
+        QTest::addRow("%s held down", name) << name << true;
+    }
 }
 
 // The same 100 000 characters pasted over themselves twenty times, as random input found it
 // (End, Shift+Home, Shift+Insert): each paste removes and inserts them all, though the text
-// stays the same, and each kept about 4 MB for good. Once the first two have shown what a
-// paste takes, the memory in use stays flat, and no paste is left to undo.
+// stays the same, and each kept about 4 MB for good. Held down on a busy machine, the keys
+// that waited are all handed to the window before any of its queued work, and each paste
+// kept its 3 MB of steps. Once the first two have shown what a paste takes, the memory in use
+// stays flat, and no paste is left to undo. The keys go where the keyboard's go, to the
+// selector for its field.
 void HostileInputTest::aPasteOverItselfKeepsNoMemory()
 {
     QFETCH(QString, name);
-    QLineEdit* target = field(name.toLatin1());
-    const QString text(100000, '5');
-    QGuiApplication::clipboard()->setText(text);
-    target->setFocus(Qt::TabFocusReason);
-    const auto pasteOverItself = [&] {
-        QTest::keyClick(target, Qt::Key_End);
-        QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
-        QApplication::processEvents(); // as between the user's pastes
-    };
-    pasteOverItself();
-    pasteOverItself();
-    QCOMPARE(target->text(), text);
-    const std::optional<double> grown = megabytesGrown([&] {
-        for (int round = 0; round < 20; ++round)
-            pasteOverItself();
-    });
-    if (!grown)
-        QSKIP(kNoHeapCount);
-    QVERIFY2(*grown < 4, qPrintable(QString("%1 MB more in use").arg(*grown)));
-    QCOMPARE(target->text(), text);
-    QVERIFY(!target->isUndoAvailable());
-}
-
-void HostileInputTest::pastesHeldDownKeepNoMemory_data()
-{
-    pastesKeepNoMemory_data();
-}
-
-// The same pastes over the text held down on a busy machine, as random input found them
-// under load: the keys that waited are all handed to the window before any of its queued
-// work, and each paste kept its 3 MB of steps (64 MB more over the twenty). The keys go where
-// the keyboard's go, to the selector for its field.
-void HostileInputTest::pastesHeldDownKeepNoMemory()
-{
-    QFETCH(QString, name);
+    QFETCH(bool, heldDown);
     QLineEdit* target = field(name.toLatin1());
     const QString text(100000, '5');
     QGuiApplication::clipboard()->setText(text);
     target->setFocus(Qt::TabFocusReason);
     QWidget* keys = QApplication::focusWidget();
     QVERIFY(keys);
-    const auto pasteOverItself = [&] {
+    const auto pasteOverItself = [&](bool queuedWorkRuns) {
         QTest::keyClick(keys, Qt::Key_End);
         QTest::keyClick(keys, Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier);
+        if (queuedWorkRuns)
+            QApplication::processEvents(); // as between the user's pastes
     };
-    pasteOverItself();
-    QApplication::processEvents();
-    pasteOverItself();
-    QApplication::processEvents();
+    pasteOverItself(true);
+    pasteOverItself(true);
+    QCOMPARE(target->text(), text);
     const std::optional<double> grown = megabytesGrown([&] {
         for (int round = 0; round < 20; ++round)
-            pasteOverItself(); // nothing queued runs in between
+            pasteOverItself(!heldDown);
     });
     if (!grown)
         QSKIP(kNoHeapCount);
