@@ -29,16 +29,7 @@ pgrep -u "$(id -u)" -x orca >/dev/null && fail "an Orca of this user runs alread
 home=$XDG_RUNTIME_DIR/home
 mkdir -p "$home/speech" "$home/orca" "$XDG_RUNTIME_DIR/speech-dispatcher"
 bus="" speech="" orca=""
-end_screen_reader() {
-    local process
-    for process in $orca $speech $bus; do kill "$process" 2>/dev/null || true; done
-    for _ in $(seq 50); do
-        kill -0 $orca $speech $bus 2>/dev/null || break
-        sleep 0.1
-    done
-    for process in $orca $speech $bus; do kill -9 "$process" 2>/dev/null || true; done
-    wait $orca $speech $bus 2>/dev/null || true
-}
+end_screen_reader() { end_processes 5 $orca $speech $bus; }
 trap 'end_screen_reader; end_session' EXIT
 
 # A session bus of the check's own; the accessibility bus and its registry start on it when

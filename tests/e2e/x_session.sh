@@ -66,16 +66,7 @@ bus=${bus:-}
 # At the end the window manager and the program go, asked first and then forced (a window
 # manager may ignore the request while it is busy), before their folder goes.
 end_session() {
-    local process alive
-    for process in $wm $pid $bus; do kill "$process" 2>/dev/null || true; done
-    for _ in $(seq 30); do
-        alive=""
-        for process in $wm $pid $bus; do kill -0 "$process" 2>/dev/null && alive=1; done
-        [[ -z $alive ]] && break
-        sleep 0.1
-    done
-    for process in $wm $pid $bus; do kill -9 "$process" 2>/dev/null || true; done
-    wait $wm $pid $bus 2>/dev/null || true
+    end_processes 3 $wm $pid $bus
     rm -rf "$session"
 }
 trap end_session EXIT

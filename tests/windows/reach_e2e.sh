@@ -14,8 +14,7 @@ set -euo pipefail
 app=$(realpath "$1")
 window_facts=$(realpath "$2")
 : "${WINEPREFIX:?reach_e2e.sh copies the Wine prefix of tools/test-windows.sh}"
-read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
-export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALKA_E2E_PACE:-1.5}
+source "$(dirname "$(realpath "$0")")/under_wine.sh"
 here=$(dirname "$(realpath "$0")")
 source "$here/../e2e/wait_for.sh"
 source "$here/../e2e/panel.sh"
@@ -39,14 +38,7 @@ fail() {
 # The program, the panel and the window manager go, asked first and then forced (a window
 # manager may ignore the request while it is busy), and the prefix's server with them.
 end() {
-    local process
-    for process in $pid $panel $wm; do kill "$process" 2>/dev/null || true; done
-    for _ in $(seq 30); do
-        kill -0 $pid $panel $wm 2>/dev/null || break
-        sleep 0.1
-    done
-    for process in $pid $panel $wm; do kill -9 "$process" 2>/dev/null || true; done
-    wait $pid $panel $wm 2>/dev/null || true
+    end_processes 3 $pid $panel $wm
     WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
     rm -rf "$work"
 }
