@@ -11,9 +11,7 @@ app=$1
 reference=$2
 window_facts=$3
 : "${DISPLAY:?monkey_e2e.sh runs on the X display of tools/test-windows.sh}"
-read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
-# Wine is slower to start a program and to answer than a native one.
-export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALKA_E2E_PACE:-1.5}
+source "$(dirname "$0")/under_wine.sh"
 # Wine's heap keeps the blocks of the long texts, those below half a megabyte, for later use
 # rather than giving them back: some 110 MiB after five minutes, where Linux keeps 20.
 exec /usr/bin/python3 "$(dirname "$0")/../e2e/monkey.py" --boxes copy --memory-bound 256 \

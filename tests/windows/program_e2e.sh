@@ -14,9 +14,7 @@ set_symbol=$2
 window_facts=$3
 system_command=$4
 : "${DISPLAY:?program_e2e.sh runs on the X display of tools/test-windows.sh}"
-read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
-# Wine is slower to start a program and to answer than a native one.
-export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALKA_E2E_PACE:-1.5}
+source "$(dirname "$0")/under_wine.sh"
 
 log=$(mktemp)
 shot=${TMPDIR:-/tmp}/gekalka-wine-failure.png

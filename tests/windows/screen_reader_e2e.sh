@@ -16,8 +16,7 @@ ask_for_provider=$3
 window_facts=$4
 : "${DISPLAY:?screen_reader_e2e.sh runs on the X display of tools/test-windows.sh}"
 : "${WINEPREFIX:?screen_reader_e2e.sh runs in the Wine prefix of tools/test-windows.sh}"
-read -r -a run <<<"${GEKALKA_E2E_EMULATOR:?the Windows program runs under its emulator, Wine}"
-export GEKALKA_E2E_PATIENCE=${GEKALKA_E2E_PATIENCE:-3} GEKALKA_E2E_PACE=${GEKALKA_E2E_PACE:-1.5}
+source "$(dirname "$0")/under_wine.sh"
 
 work=$(mktemp -d)
 log=$work/log
