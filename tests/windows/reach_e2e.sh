@@ -14,8 +14,8 @@ set -euo pipefail
 app=$(realpath "$1")
 window_facts=$(realpath "$2")
 : "${WINEPREFIX:?reach_e2e.sh copies the Wine prefix of tools/test-windows.sh}"
-source "$(dirname "$(realpath "$0")")/under_wine.sh"
 here=$(dirname "$(realpath "$0")")
+source "$here/under_wine.sh"
 source "$here/../e2e/wait_for.sh"
 source "$here/../e2e/panel.sh"
 
