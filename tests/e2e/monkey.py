@@ -65,6 +65,11 @@ class Failure(Exception):
     pass
 
 
+class WindowClosed(Failure):
+    """The window went away in the middle of an event: its «Выход» ended the program, which
+    a sanitizer's report at the exit can keep alive for seconds after."""
+
+
 def run(*command, data=None, timeout=10.0, check=True):
     try:
         done = subprocess.run(command, input=data, stdout=subprocess.PIPE,
@@ -201,16 +206,20 @@ class AtSpiBoxes:
         """Waits until the program has handled what was sent to it: it answers AT-SPI from its
         one thread, between events. A box it has made by then is waited for."""
         time.sleep(0.03)
-        if program.process.poll() is not None:
-            return
+        if program.process.poll() is not None or not program.showing():
+            return  # ending: restart_if_ended waits for it
         application = wait_for(lambda: self._application(program.pid), 20)
         if application is None:
+            if not program.showing():
+                return
             raise Failure("the program does not show itself to AT-SPI")
         try:
             application.clear_cache()  # else libatspi answers from what it has seen
             alerts = [window for window in application
                       if window is not None and window.getRole() == self.pyatspi.ROLE_ALERT]
         except Exception as error:
+            if not program.showing():
+                return
             raise Failure(f"the program does not answer: {error}")
         if alerts:
             wait_for(lambda: boxes_up(program.window), 5)
@@ -323,6 +332,9 @@ class Program:
         x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", geometry).group(1))
         y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", geometry).group(1))
         return int(facts[10]) - x, int(facts[11]) - y
+
+    def showing(self):
+        return self.window in windows_up()
 
     def check_alive(self):
         code = self.process.poll()
@@ -645,8 +657,15 @@ class Monkey:
         elif kind == "click":
             _, x, y, button, repeat = action
             x, y = x + self.program.offset[0], y + self.program.offset[1]
-            run("xdotool", "mousemove", "--window", window, str(x), str(y), "click",
-                "--repeat", str(repeat), "--delay", str(int(90 * PACE)), str(button))
+            if not self.program.showing():
+                raise WindowClosed("the window closed before a click on it")
+            try:
+                run("xdotool", "mousemove", "--window", window, str(x), str(y), "click",
+                    "--repeat", str(repeat), "--delay", str(int(90 * PACE)), str(button))
+            except Failure:
+                if not self.program.showing():
+                    raise WindowClosed("the window closed under a click on it")
+                raise
         elif kind == "clipboard":
             set_clipboard(action[1])
             if "\0" in action[1]:
@@ -754,8 +773,10 @@ class Monkey:
                           f"{', '.join(f'{k / 1024:.0f}' for k in self.resident)} MiB)")
 
     def restart_if_ended(self):
-        if self.program.check_alive():
+        if self.program.check_alive() and self.program.showing():
             return
+        if not wait_for(lambda: not self.program.check_alive(), 60):
+            raise Failure("the window closed, but the program did not end within a minute")
         self.note("  the program ended with exit code 0 (Выход); started again")
         self.boxes.reset()
         self.baseline_kib = None
@@ -788,8 +809,11 @@ class Monkey:
             described, actions = self.events.next()
             self.note(f"{self.count} ({time.monotonic() - started:.1f} s): {described}")
             self.probe_now = self.count % 40 == 0
-            for action in actions:
-                self.act(action)
+            try:
+                for action in actions:
+                    self.act(action)
+            except WindowClosed:
+                pass  # the rest of the event is for a window no longer there
             self.sanitizer_reports()
             self.restart_if_ended()
             self.boxes.settle(self.program)
@@ -799,7 +823,7 @@ class Monkey:
                 self.probe()
         self.probe()
         self.act(("click", *BUTTON_EXIT, 1, 1))
-        if not wait_for(lambda: self.program.process.poll() is not None, 20):
+        if not wait_for(lambda: self.program.process.poll() is not None, 60):
             raise Failure("«Выход» did not end the program")
         self.program.check_alive()
         self.sanitizer_reports()
