@@ -206,8 +206,8 @@ class AtSpiBoxes:
         """Waits until the program has handled what was sent to it: it answers AT-SPI from its
         one thread, between events. A box it has made by then is waited for."""
         time.sleep(0.03)
-        if program.process.poll() is not None or not program.showing():
-            return  # ending: restart_if_ended waits for it
+        if program.process.poll() is not None:
+            return
         application = wait_for(lambda: self._application(program.pid), 20)
         if application is None:
             if not program.showing():
@@ -219,7 +219,7 @@ class AtSpiBoxes:
                       if window is not None and window.getRole() == self.pyatspi.ROLE_ALERT]
         except Exception as error:
             if not program.showing():
-                return
+                return  # ending: restart_if_ended waits for it
             raise Failure(f"the program does not answer: {error}")
         if alerts:
             wait_for(lambda: boxes_up(program.window), 5)
@@ -334,7 +334,8 @@ class Program:
         return int(facts[10]) - x, int(facts[11]) - y
 
     def showing(self):
-        return self.window in windows_up()
+        out = run("xwininfo", "-id", self.window, check=False).decode()
+        return "Map State: IsViewable" in out
 
     def check_alive(self):
         code = self.process.poll()
@@ -657,8 +658,6 @@ class Monkey:
         elif kind == "click":
             _, x, y, button, repeat = action
             x, y = x + self.program.offset[0], y + self.program.offset[1]
-            if not self.program.showing():
-                raise WindowClosed("the window closed before a click on it")
             try:
                 run("xdotool", "mousemove", "--window", window, str(x), str(y), "click",
                     "--repeat", str(repeat), "--delay", str(int(90 * PACE)), str(button))
