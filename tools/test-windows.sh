@@ -7,7 +7,8 @@
 # the program used as a person would (tests/windows/program_e2e.sh) and random input on it
 # (tests/windows/monkey_e2e.sh); and the installer and the portable zip as a user and an
 # administrator meet them (tests/windows/installer_check.sh).
-# tools/test.sh runs this after the arm64 stage.
+# tools/test.sh runs this after the arm64 stage, with the libraries it had built meanwhile
+# (GEKALKA_WINDOWS_PREFIX), and with --install-only at its start, when it installs everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,9 +33,14 @@ if [[ -z ${GEKALKA_WINE_SESSION:-} ]]; then
         if [[ $(id -u) -eq 0 ]]; then localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
         else sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8; fi
     fi
-    start=$SECONDS
-    prefix=$(tools/windows/build-prerequisites.sh)
-    echo "Windows libraries: $prefix ($((SECONDS - start)) s)"
+    [[ ${1:-} == --install-only ]] && exit 0
+    # The libraries are built here unless they were built beside the earlier stages.
+    prefix=${GEKALKA_WINDOWS_PREFIX:-}
+    if [[ -z $prefix ]]; then
+        start=$SECONDS
+        prefix=$(tools/windows/build-prerequisites.sh)
+        echo "Windows libraries: $prefix ($((SECONDS - start)) s)"
+    fi
     exec env GEKALKA_WINE_SESSION=1 GEKALKA_WINDOWS_PREFIX="$prefix" \
         tests/e2e/virtual_x.sh -screen 0 1280x800x24 -- "$0" "$@"
 fi
