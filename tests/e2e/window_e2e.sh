@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The built program on a real X server (Xvfb) with a window manager (openbox), driven by
 # real key and mouse events: it maps "Гекалка" with an 839 x 590 client area at its place
-# (under icewm the least move from it into the work area), computes 208,14 / 54,9 / 2238, and
-# exits with 0 through Alt+F4, the frame's close box and "Выход".
+# (under icewm the least move from it into the work area) and a close box alone, computes
+# 208,14 / 54,9 / 2238, and exits with 0 through Alt+F4, the frame's close box and "Выход".
 # Usage: window_e2e.sh PATH_TO_GEKALKA
 source "$(dirname "$0")/x_session.sh"
 
@@ -17,6 +17,13 @@ corner=214,158
 [[ "$((x - left)),$((y - top))" == "$corner" ]] ||
     fail "outer corner at $((x - left)),$((y - top)), not $corner"
 echo "ok: window Гекалка, client area 839 x 590, outer corner at $corner"
+# The window manager is told of a close box alone: of Motif's hints, neither the minimise nor
+# the maximise function (0x8, 0x10) nor their boxes (0x20, 0x40), and the close function (0x20).
+read -r functions decorations < <(xprop -id "$window" _MOTIF_WM_HINTS |
+    awk -F' = |, ' '{print $3, $4}')
+((!(functions & 0x18) && (functions & 0x20) && !(decorations & 0x60))) ||
+    fail "the window manager is told of the functions $functions and the decorations $decorations"
+echo "ok: the window manager is told of a close box, and of no minimise or maximise box"
 
 xdotool type --delay 30 "208,14"            # the caret starts in the consumption field
 click 130 292 && xdotool type --delay 30 "54,9"
