@@ -30,8 +30,8 @@ if [[ -z ${GEKALKA_WINE_SESSION:-} ]]; then
         xclip wmctrl netpbm ninja-build
     if ! locale -a | grep -qix 'ru_RU.utf8'; then
         echo "Making the locale ru_RU.UTF-8"
-        if [[ $(id -u) -eq 0 ]]; then localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
-        else sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8; fi
+        if [[ $(id -u) -eq 0 ]]; then tools/add-locale.sh ru_RU.UTF-8
+        else sudo tools/add-locale.sh ru_RU.UTF-8; fi
     fi
     [[ ${1:-} == --install-only ]] && exit 0
     # The libraries are built here unless they were built beside the earlier stages.

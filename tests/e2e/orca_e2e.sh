@@ -12,10 +12,11 @@ source "$(dirname "$0")/x_session.sh"
 
 # Orca speaks Russian, its own words too, in a Russian session.
 if ! locale -a | grep -qix 'ru_RU.utf8'; then
+    add_locale=$(dirname "$0")/../../tools/add-locale.sh
     if [[ $(id -u) -eq 0 ]]; then
-        localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+        "$add_locale" ru_RU.UTF-8
     else
-        sudo -n localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || fail "no ru_RU.UTF-8 locale, and no root to make it"
+        sudo -n "$add_locale" ru_RU.UTF-8 || fail "no ru_RU.UTF-8 locale, and no root to make it"
     fi
 fi
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8

@@ -4,8 +4,8 @@
 # top-left corner first. On the most common laptop screen, 1366 x 768 with a 40-pixel panel at
 # the bottom (xclock standing for a taskbar, given a dock's strut), the frame's bottom comes
 # to the panel's top at scale 1, and at 1.25, too tall for the work area, its top to the
-# screen's. On 1280 x 1024 without a panel the designed place stays exactly as it is.
-# Usage: reach_e2e.sh PATH_TO_GEKALKA   (the screen from GEKALKA_E2E_SCREEN)
+# screen's.
+# Usage: GEKALKA_E2E_SCREEN=1366x768 reach_e2e.sh PATH_TO_GEKALKA
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/panel.sh"
 
@@ -13,29 +13,22 @@ read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/{w=$2} /Hei
 # The frame's outer rectangle as "x y width height".
 frame() { client_geometry "$(frame_window)"; }
 
-if [[ "$screen_width x $screen_height" == "1366 x 768" ]]; then
-    start_panel "$screen_width" "$screen_height"
-    trap 'kill $panel 2>/dev/null; end_session' EXIT
-    bottom=$((screen_height - 40))
+[[ "$screen_width x $screen_height" == "1366 x 768" ]] ||
+    fail "a screen of $screen_width x $screen_height, not the 1366 x 768 of the check"
+start_panel "$screen_width" "$screen_height"
+trap 'kill $panel 2>/dev/null; end_session' EXIT
+bottom=$((screen_height - 40))
 
-    start
-    placed_at_bottom() { read -r x y w h < <(frame) && [[ $x == 214 && $((y + h)) == "$bottom" ]]; }
-    wait_for placed_at_bottom || fail "at scale 1 the frame is at $(frame), the work area's bottom at $bottom"
-    echo "ok: on 1366 x 768 with a panel of 40 px the frame is at $(frame | awk '{print $1 "," $2}'), its bottom at the panel's top, $bottom"
-    xdotool key alt+F4
-    finish "Alt+F4 at scale 1"
+start
+placed_at_bottom() { read -r x y w h < <(frame) && [[ $x == 214 && $((y + h)) == "$bottom" ]]; }
+wait_for placed_at_bottom || fail "at scale 1 the frame is at $(frame), the work area's bottom at $bottom"
+echo "ok: on 1366 x 768 with a panel of 40 px the frame is at $(frame | awk '{print $1 "," $2}'), its bottom at the panel's top, $bottom"
+xdotool key alt+F4
+finish "Alt+F4 at scale 1"
 
-    QT_SCALE_FACTOR=1.25 start
-    placed_at_top() { read -r x y w h < <(frame) && [[ $x == 214 && $y == 0 && $h -gt $bottom ]]; }
-    wait_for placed_at_top || fail "at scale 1.25 the frame is at $(frame)"
-    echo "ok: at scale 1.25, $(frame | awk '{print $3 " x " $4}') in a work area 728 high, the frame's top is at the screen's, at 214,0"
-    xdotool key alt+F4
-    finish "Alt+F4 at scale 1.25"
-else
-    start
-    designed() { read -r x y _ _ < <(frame) && [[ $x,$y == 214,158 ]]; }
-    wait_for designed || fail "on $screen_width x $screen_height the frame is at $(frame)"
-    echo "ok: on $screen_width x $screen_height the frame stays at its designed place, 214,158"
-    xdotool key alt+F4
-    finish "Alt+F4"
-fi
+QT_SCALE_FACTOR=1.25 start
+placed_at_top() { read -r x y w h < <(frame) && [[ $x == 214 && $y == 0 && $h -gt $bottom ]]; }
+wait_for placed_at_top || fail "at scale 1.25 the frame is at $(frame)"
+echo "ok: at scale 1.25, $(frame | awk '{print $3 " x " $4}') in a work area 728 high, the frame's top is at the screen's, at 214,0"
+xdotool key alt+F4
+finish "Alt+F4 at scale 1.25"

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # The built program on a real X server (Xvfb) with a window manager (openbox), driven by
-# real key and mouse events: it maps "Гекалка" with an 839 x 590 client area at its place (or
-# the least move from it into the work area), computes 208,14 / 54,9 / 2238, and exits with 0
-# through Alt+F4, the frame's close box and "Выход".
+# real key and mouse events: it maps "Гекалка" with an 839 x 590 client area at its place
+# (under icewm the least move from it into the work area) and a close box alone, computes
+# 208,14 / 54,9 / 2238, and exits with 0 through Alt+F4, the frame's close box and "Выход".
 # Usage: window_e2e.sh PATH_TO_GEKALKA
 source "$(dirname "$0")/x_session.sh"
 
 start
 read -r x y width height < <(client_geometry)
 [[ "$width x $height" == "839 x 590" ]] || fail "client area is $width x $height"
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-# At its designed place, unless a taskbar leaves too little of the screen (icewm's on 1280 x 800).
-corner=$(designed_corner $((width + left + right)) $((height + top + bottom)))
+read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+# At its designed place on the 1280 x 800 screen; icewm's taskbar leaves too little below it,
+# and the frame's bottom comes to the taskbar's top.
+corner=214,158
+[[ $wm_name == icewm ]] && corner=214,155
 [[ "$((x - left)),$((y - top))" == "$corner" ]] ||
     fail "outer corner at $((x - left)),$((y - top)), not $corner"
 echo "ok: window Гекалка, client area 839 x 590, outer corner at $corner"
+# The window manager is told of a close box alone: of Motif's hints, neither the minimise nor
+# the maximise function (0x8, 0x10) nor their boxes (0x20, 0x40), and the close function (0x20).
+read -r functions decorations < <(xprop -id "$window" _MOTIF_WM_HINTS |
+    awk -F' = |, ' '{print $3, $4}')
+((!(functions & 0x18) && (functions & 0x20) && !(decorations & 0x60))) ||
+    fail "the window manager is told of the functions $functions and the decorations $decorations"
+echo "ok: the window manager is told of a close box, and of no minimise or maximise box"
 
 xdotool type --delay 30 "208,14"            # the caret starts in the consumption field
 click 130 292 && xdotool type --delay 30 "54,9"

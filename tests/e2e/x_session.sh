@@ -94,16 +94,3 @@ field_text() {
     sleep 0.2
     xclip -o -selection primary 2>/dev/null || true
 }
-# Where the frame's outer corner belongs for a frame of WIDTH x HEIGHT: (214, 158), or where
-# the frame does not fit the work area the window manager gives there, the least move into it,
-# its top-left corner first.
-designed_corner() {
-    local area_x area_y area_width area_height x=214 y=158
-    read -r area_x area_y area_width area_height _ < <(xprop -root _NET_WORKAREA |
-        sed 's/.*= //; s/,//g')
-    ((x + $1 > area_x + area_width)) && x=$((area_x + area_width - $1))
-    ((y + $2 > area_y + area_height)) && y=$((area_y + area_height - $2))
-    ((x < area_x)) && x=$area_x
-    ((y < area_y)) && y=$area_y
-    echo "$x,$y"
-}

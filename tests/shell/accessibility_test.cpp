@@ -8,7 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
-#include <QDialog>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
@@ -24,10 +24,15 @@ struct Told {
     QObject* object;
     QString spoken;            // what is spoken at once, as it was when told
     QObject* window = nullptr; // whose it is told as
-    bool ofADialog = false;    // told of a dialog, which may be gone by now
+    QStringList focusedIn{};   // of a focus: what a screen reader meets in its window, as then
     int selectionStart = -1;
     int selectionEnd = -1;
 };
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
 
 std::vector<Told>& told()
 {
@@ -35,12 +40,34 @@ std::vector<Told>& told()
     return events;
 }
 
+// An object as a screen reader reads it: its role and its name, as "Button «OK»".
+QString described(QAccessibleInterface* object)
+{
+    return QStringLiteral("%1 «%2»").arg(
+        QLatin1String(QMetaEnum::fromType<QAccessible::Role>().valueToKey(object->role())),
+        object->text(QAccessible::Name));
+}
+
+// What a screen reader meets in an object, walking down from it as the platforms' bridges do:
+// the object, then each object below that shows. One that does not show, with all below it, is
+// passed over: an invisible object is not showing to AT-SPI, and UI Automation's navigation
+// leaves it out.
+QStringList met(QAccessibleInterface* object)
+{
+    QStringList found{described(object)};
+    for (int index = 0; index < object->childCount(); ++index)
+        if (QAccessibleInterface* child = object->child(index); child && !child->state().invisible)
+            found << met(child);
+    return found;
+}
+
 // What a screen reader speaks at once, wherever the focus is: on Linux a notification shown, on
 // Windows a text told as the window's value, which UI Automation raises as its notification.
 void record(QAccessibleEvent* event)
 {
     Told entry{event->type(), event->object(), {}};
-    entry.ofADialog = qobject_cast<QDialog*>(event->object()) != nullptr;
+    if (event->type() == QAccessible::Focus && event->object()->isWidgetType())
+        entry.focusedIn = met(accessible(static_cast<QWidget*>(event->object())->window()));
     if (event->type() == QAccessible::ObjectShow)
         if (QAccessibleInterface* shown = event->accessibleInterface();
             shown && shown->role() == QAccessible::Notification) {
@@ -70,11 +97,6 @@ QStringList announcements()
     return spoken;
 }
 
-QAccessibleInterface* accessible(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
-
 } // namespace
 
 class AccessibilityTest : public WindowTest {
@@ -95,8 +117,8 @@ private Q_SLOTS:
     void theSelectionIsToldAgainAfterTheFocus_data();
     void theSelectionIsToldAgainAfterTheFocus();
     void aSelectorsFieldIsItsOwnText();
-    void theNoticeIsToldAsTheDesktopTakesIt();
-    void theEmblemIsHidden();
+    void theNoticeIsReadAsAnAlertWithItsText();
+    void theEmblemIsPassedOver();
 
 private:
     QAccessible::UpdateHandler m_previousHandler = nullptr;
@@ -321,26 +343,46 @@ void AccessibilityTest::aSelectorsFieldIsItsOwnText()
     QCOMPARE(accessible(tariff)->text(QAccessible::Value), QString("99"));
 }
 
-// On Linux the notice is an alert, which Orca reads with its texts. On Windows it is told by its
-// focus alone: Qt's bridge there would sound Windows' asterisk for the alert of any box but a
-// QMessageBox, though the notice plays no sound.
-void AccessibilityTest::theNoticeIsToldAsTheDesktopTakesIt()
+// The notice comes up as an alert, the focus on its OK, and a screen reader reads the alert's
+// title and text with it (Orca: "тревога Гекалка." and the text; on Windows a dialog saying it).
+// On Windows no alert is raised besides: Qt's bridge there would sound Windows' asterisk for it,
+// though the notice plays no sound.
+void AccessibilityTest::theNoticeIsReadAsAnAlertWithItsText()
 {
+    const QString text = QStringLiteral("значение ячейки не должно быть пустым!");
     ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
-    m_form->ShowNotice("значение ячейки не должно быть пустым!");
+    m_form->ShowNotice(text.toStdString());
     QVERIFY(answerer.seen());
+    // The first focus told is the notice's; the window's own comes back after it.
+    QStringList focusedIn;
     bool alerted = false;
-    for (const Told& event : told())
-        alerted |= event.type == QAccessible::Alert && event.ofADialog;
-    QCOMPARE(alerted, QGuiApplication::platformName() != QLatin1String("windows"));
+    for (const Told& event : told()) {
+        if (event.type == QAccessible::Focus && focusedIn.isEmpty())
+            focusedIn = event.focusedIn;
+        alerted |= event.type == QAccessible::Alert;
+    }
+    QCOMPARE(focusedIn,
+             (QStringList{"AlertMessage «Гекалка»", "StaticText «" + text + "»", "Button «OK»"}));
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        QVERIFY2(!alerted, "an alert, which Windows would sound");
 }
 
-// The emblem is a decoration: no object a screen reader visits.
-void AccessibilityTest::theEmblemIsHidden()
+// A screen reader walking the window meets every caption, field, button and selector by its
+// name, and never the emblem, a decoration.
+void AccessibilityTest::theEmblemIsPassedOver()
 {
-    QAccessibleInterface* emblem = accessible(control(*m_form, "img1"));
-    QVERIFY(emblem->state().invisible);
-    QVERIFY(emblem->text(QAccessible::Name).isEmpty());
+    QCOMPARE(
+        met(accessible(m_form.get())),
+        (QStringList{
+            "Client «Гекалка»", "StaticText «Гигакалорий за месяц»",
+            "StaticText «Площадь квартиры(пример: 54,9)»", "StaticText «ГКал на 1 кв метр»",
+            "StaticText «ГКал на всю квартиру»", "StaticText «Итого(руб. за месяц):»",
+            "StaticText «Программа рассчёта оплаты  за отопление.»",
+            "StaticText «Выберите месяц :»", "StaticText «Тариф до 1 декабря 2019 и после.»",
+            "EditableText «Гигакалорий за месяц»", "EditableText «Площадь квартиры(пример: 54,9)»",
+            "EditableText «ГКал на 1 кв метр»", "EditableText «ГКал на всю квартиру»",
+            "EditableText «Итого(руб. за месяц):»", "Button «Рассчитать»", "Button «Выход»",
+            "ComboBox «Выберите месяц»", "ComboBox «Тариф (руб/ГКал)»"}));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -80,11 +80,9 @@ void MainWindowTest::startsAsDesigned()
     QCOMPARE(m_form->size(), QSize(839, 590));
     QCOMPARE(m_form->minimumSize(), QSize(839, 590));
     QCOMPARE(m_form->maximumSize(), QSize(839, 590));
-    // A minimise box on Windows only, for the taskbar entry and the window menu, which the tool
-    // window's caption does not show (the Windows program's check sees its styles); on X a
-    // window manager would draw it as a button.
-    QCOMPARE(bool(m_form->windowFlags() & Qt::WindowMinimizeButtonHint),
-             QGuiApplication::platformName() == QLatin1String("windows"));
+    // No maximise box and a close box, as the window manager or Windows is told; Windows' own
+    // styles, the minimise box of the taskbar entry among them, are seen by the Windows
+    // program's check (tests/windows/program_e2e.sh).
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
     // Under Wine an X window manager draws the frame, whose borders Qt does not know; the
