@@ -160,8 +160,27 @@ def shown(text, limit=160):
     return "«" + "".join(out) + "»" + more
 
 
-def check_box_text(text, nul_pasted):
-    """Holds a box's text to the program's own forms; returns what kind of box it is."""
+def read_up_to_nul(text, entries):
+    """Whether a box's text is a failure quoting one of the entries, read up to the entry's
+    NUL character: the opening quote, the isolate marks the box opens before an entry with a
+    right-to-left letter, and the entry as far as the reader shows it, a long one with its
+    middle left out as the box shortens it."""
+    if not text.startswith("'"):
+        return False
+    head, cut, tail = text[1:].partition(" \u2026 ")
+    for entry in entries:
+        if not cut and text[1:].endswith(entry) and \
+                not text[1:len(text) - len(entry)].strip("\u2068"):
+            return True
+        if cut and entry.startswith(head.lstrip("\u2068")) and entry.endswith(tail):
+            return True
+    return False
+
+
+def check_box_text(text, cut_entries):
+    """Holds a box's text to the program's own forms; returns what kind of box it is.
+    cut_entries() tells the texts of the program's fields that hold a NUL character, as far
+    as they are read."""
     if text in NOTICES:
         return "notice"
     if text == OVERFLOW:
@@ -169,8 +188,9 @@ def check_box_text(text, nul_pasted):
     match = FAILURE.fullmatch(text)
     if not match:
         # The strings a box's text is read through (AT-SPI's, the Windows clipboard's) end
-        # at a NUL character: an entry pasted with one is read up to it.
-        if nul_pasted and text.startswith("'") and not text.endswith("value."):
+        # at a NUL character: a failure quoting an entry that holds one is read up to it,
+        # just as the field that holds it is.
+        if read_up_to_nul(text, cut_entries()):
             return "error"
         raise Failure(f"the box says {shown(text, 700)}, a text of none of the program's forms")
     bare = text.replace("\u2068", "").replace("\u2069", "")
@@ -248,6 +268,34 @@ class AtSpiBoxes:
             found.append("".join(labels))
         return found
 
+    def cut_entries(self, program):
+        """The texts of the fields, read up to a NUL character, of those that hold one: AT-SPI
+        hands a text over up to it, and counts its characters in full."""
+        application = wait_for(lambda: self._application(program.pid), 20)
+        if application is None:
+            raise Failure("the program does not show itself to AT-SPI")
+        application.clear_cache()
+        found = []
+        for window in application:
+            if window is not None and window.getRole() != self.pyatspi.ROLE_ALERT:
+                self._cut_texts(window, found)
+        return found
+
+    def _cut_texts(self, accessible, found):
+        for child in accessible:
+            if child is None:
+                continue
+            try:
+                text = child.queryText()
+            except NotImplementedError:
+                text = None
+            if text is not None and child.getRole() != self.pyatspi.ROLE_LABEL:
+                read = text.getText(0, -1)
+                # The count is of UTF-16 units or of characters: either way more than read.
+                if text.characterCount > max(len(read), len(read.encode("utf-16-le")) // 2):
+                    found.append(read)
+            self._cut_texts(child, found)
+
     def _labels(self, accessible, labels):
         for child in accessible:
             if child is None:
@@ -280,6 +328,11 @@ class CopiedBoxes:
         if len(parts) < 4 or parts[1] != "Гекалка\n":
             raise Failure(f"Ctrl+C in the box copied {shown(copied)}")
         return [parts[2][:-1] if parts[2].endswith("\n") else parts[2]]
+
+    def cut_entries(self, program):
+        # Windows' clipboard hands a pasted text over up to its NUL character: no field
+        # holds one.
+        return []
 
 
 
@@ -636,7 +689,6 @@ class Monkey:
         self.written = open(self.events_path, "w", encoding="utf-8")
         self.recent = []
         self.count = 0
-        self.nul_pasted = False
         self.baseline_kib = None
         self.resident = []
         self.resident_all = []
@@ -667,8 +719,6 @@ class Monkey:
                 raise
         elif kind == "clipboard":
             set_clipboard(action[1])
-            if "\0" in action[1]:
-                self.nul_pasted = True
         elif kind == "pause":
             pause(action[1])
         elif kind == "probe":
@@ -694,7 +744,7 @@ class Monkey:
                     self.seen["unread"] += 1
                     self.note("  box: a notice (its text is not readable here)")
                     continue
-                kind = check_box_text(text, self.nul_pasted)
+                kind = check_box_text(text, lambda: self.boxes.cut_entries(self.program))
                 self.seen[kind] += 1
                 self.note(f"  {kind}: {shown(text)}")
             key = self.probes.box_answer()
@@ -780,7 +830,6 @@ class Monkey:
         self.boxes.reset()
         self.baseline_kib = None
         self.resident = []
-        self.nul_pasted = False
         self.program.start()
 
     def sanitizer_reports(self):
