@@ -10,7 +10,7 @@ on Linux, tests/windows/monkey_e2e.sh under Wine) and starts the program itself,
 a user's way of ending it («Выход», Enter or Space on it) ends it with exit code 0.
 
 Usage: monkey.py --boxes atspi|copy [--memory-bound MIB] [--client-facts COMMAND...]
-                 --reference COMMAND... -- PROGRAM...
+                 [--idle COMMAND...] --reference COMMAND... -- PROGRAM...
 The program's process is the one started (under Wine, Wine's loader become the program), and
 its resident memory is read from /proc.
 Environment:
@@ -311,11 +311,30 @@ class CopiedBoxes:
 
     SEPARATOR = "---------------------------"
 
+    def __init__(self, idle):
+        self.idle = idle
+
     def reset(self):
         pass
 
     def settle(self, program):
-        pause(0.25)
+        """Waits until the program's GUI thread has handled what was sent to it (the command
+        of --idle tells, and how many boxes it shows). A box it has made by then is waited
+        for on the X display."""
+        if program.process.poll() is not None:
+            return
+        limit_ms = int(20000 * PATIENCE)
+        try:
+            done = subprocess.run([*self.idle, str(limit_ms)], stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, timeout=limit_ms / 1000 + 30 * PATIENCE)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{self.idle[-2]} did not end: Wine hangs")
+        if done.returncode == 1 and not program.showing():
+            return  # ending: restart_if_ended waits for it
+        if done.returncode != 0:
+            raise Failure(f"the program does not answer: {done.stderr.decode(errors='replace')}")
+        if int(done.stdout.split()[0]) > 0:
+            wait_for(lambda: boxes_up(program.window), 5)
 
     def texts(self, program, box):
         set_clipboard("")
@@ -679,7 +698,7 @@ class Monkey:
                                      arguments.memory_bound)
         self.events = Events(self.seed)
         self.probes = Events(self.seed ^ 0x5EED)  # the probes' entries and the answers
-        self.boxes = AtSpiBoxes() if arguments.boxes == "atspi" else CopiedBoxes()
+        self.boxes = AtSpiBoxes() if arguments.boxes == "atspi" else CopiedBoxes(arguments.idle)
         self.log_path = os.path.abspath("monkey-program.log")
         open(self.log_path, "w").close()
         self.program = Program(arguments.program, self.log_path, arguments.client_facts)
@@ -892,8 +911,14 @@ def main():
     parser.add_argument("--client-facts", nargs="+",
                         help="a command that prints the client area's corner on the screen as"
                              " its 11th and 12th words, where the X window holds a frame")
+    parser.add_argument("--idle", nargs="+",
+                        help="with --boxes copy: a command that, given a time limit in ms, returns"
+                             " once the program's GUI thread has handled its input and prints"
+                             " how many boxes it shows")
     parser.add_argument("program", nargs="+")
     arguments = parser.parse_args()
+    if arguments.boxes == "copy" and not arguments.idle:
+        parser.error("--boxes copy needs --idle")
     monkey = Monkey(arguments)
     try:
         monkey.go()
