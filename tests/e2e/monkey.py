@@ -9,13 +9,14 @@ It runs on an X display with a window manager that the caller set up (tests/e2e/
 on Linux, tests/windows/monkey_e2e.sh under Wine) and starts the program itself, again after
 a user's way of ending it («Выход», Enter or Space on it) ends it with exit code 0.
 
-Usage: monkey.py --boxes atspi|copy [--memory-bound MIB] [--client-facts COMMAND...]
-                 [--idle COMMAND...] --reference COMMAND... -- PROGRAM...
+Usage: monkey.py --boxes atspi|copy [--seconds S] [--memory-bound MIB]
+                 [--client-facts COMMAND...] [--idle COMMAND...] --reference COMMAND...
+                 -- PROGRAM...
 The program's process is the one started (under Wine, Wine's loader become the program), and
 its resident memory is read from /proc.
 Environment:
   GEKALKA_MONKEY_SEED=N     repeat the run of seed N (default: a fresh seed, printed)
-  GEKALKA_MONKEY_SECONDS=S  how long the events go on (default 150)
+  GEKALKA_MONKEY_SECONDS=S  how long the events go on (default: --seconds, else 150)
   GEKALKA_MONKEY_EVENTS=N   stop after N events instead, as a failing run did
   GEKALKA_MONKEY_MEMORY_MB  how far the resident memory may grow past the first probe's
   GEKALKA_E2E_PACE, GEKALKA_E2E_PATIENCE  as for the other end-to-end checks
@@ -692,7 +693,7 @@ class Monkey:
     def __init__(self, arguments):
         self.seed = int(os.environ.get("GEKALKA_MONKEY_SEED") or
                         random.SystemRandom().randrange(2 ** 32))
-        self.seconds = float(os.environ.get("GEKALKA_MONKEY_SECONDS") or 150)
+        self.seconds = float(os.environ.get("GEKALKA_MONKEY_SECONDS") or arguments.seconds)
         self.most_events = int(os.environ.get("GEKALKA_MONKEY_EVENTS") or 0)
         self.memory_bound_mb = float(os.environ.get("GEKALKA_MONKEY_MEMORY_MB") or
                                      arguments.memory_bound)
@@ -906,6 +907,7 @@ class Monkey:
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--boxes", choices=["atspi", "copy"], required=True)
+    parser.add_argument("--seconds", type=float, default=150)
     parser.add_argument("--memory-bound", type=float, default=128)
     parser.add_argument("--reference", nargs="+", required=True)
     parser.add_argument("--client-facts", nargs="+",
