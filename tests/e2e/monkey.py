@@ -9,13 +9,14 @@ It runs on an X display with a window manager that the caller set up (tests/e2e/
 on Linux, tests/windows/monkey_e2e.sh under Wine) and starts the program itself, again after
 a user's way of ending it («Выход», Enter or Space on it) ends it with exit code 0.
 
-Usage: monkey.py --boxes atspi|copy [--memory-bound MIB] [--client-facts COMMAND...]
-                 --reference COMMAND... -- PROGRAM...
+Usage: monkey.py --boxes atspi|copy [--seconds S] [--memory-bound MIB]
+                 [--client-facts COMMAND...] [--idle COMMAND...] --reference COMMAND...
+                 -- PROGRAM...
 The program's process is the one started (under Wine, Wine's loader become the program), and
 its resident memory is read from /proc.
 Environment:
   GEKALKA_MONKEY_SEED=N     repeat the run of seed N (default: a fresh seed, printed)
-  GEKALKA_MONKEY_SECONDS=S  how long the events go on (default 150)
+  GEKALKA_MONKEY_SECONDS=S  how long the events go on (default: --seconds, else 150)
   GEKALKA_MONKEY_EVENTS=N   stop after N events instead, as a failing run did
   GEKALKA_MONKEY_MEMORY_MB  how far the resident memory may grow past the first probe's
   GEKALKA_E2E_PACE, GEKALKA_E2E_PATIENCE  as for the other end-to-end checks
@@ -160,8 +161,27 @@ def shown(text, limit=160):
     return "«" + "".join(out) + "»" + more
 
 
-def check_box_text(text, nul_pasted):
-    """Holds a box's text to the program's own forms; returns what kind of box it is."""
+def read_up_to_nul(text, entries):
+    """Whether a box's text is a failure quoting one of the entries, read up to the entry's
+    NUL character: the opening quote, the isolate marks the box opens before an entry with a
+    right-to-left letter, and the entry as far as the reader shows it, a long one with its
+    middle left out as the box shortens it."""
+    if not text.startswith("'"):
+        return False
+    head, cut, tail = text[1:].partition(" \u2026 ")
+    for entry in entries:
+        if not cut and text[1:].endswith(entry) and \
+                not text[1:len(text) - len(entry)].strip("\u2068"):
+            return True
+        if cut and entry.startswith(head.lstrip("\u2068")) and entry.endswith(tail):
+            return True
+    return False
+
+
+def check_box_text(text, cut_entries):
+    """Holds a box's text to the program's own forms; returns what kind of box it is.
+    cut_entries() tells the texts of the program's fields that hold a NUL character, as far
+    as they are read."""
     if text in NOTICES:
         return "notice"
     if text == OVERFLOW:
@@ -169,8 +189,9 @@ def check_box_text(text, nul_pasted):
     match = FAILURE.fullmatch(text)
     if not match:
         # The strings a box's text is read through (AT-SPI's, the Windows clipboard's) end
-        # at a NUL character: an entry pasted with one is read up to it.
-        if nul_pasted and text.startswith("'") and not text.endswith("value."):
+        # at a NUL character: a failure quoting an entry that holds one is read up to it,
+        # just as the field that holds it is.
+        if read_up_to_nul(text, cut_entries()):
             return "error"
         raise Failure(f"the box says {shown(text, 700)}, a text of none of the program's forms")
     bare = text.replace("\u2068", "").replace("\u2069", "")
@@ -248,6 +269,34 @@ class AtSpiBoxes:
             found.append("".join(labels))
         return found
 
+    def cut_entries(self, program):
+        """The texts of the fields, read up to a NUL character, of those that hold one: AT-SPI
+        hands a text over up to it, and counts its characters in full."""
+        application = wait_for(lambda: self._application(program.pid), 20)
+        if application is None:
+            raise Failure("the program does not show itself to AT-SPI")
+        application.clear_cache()
+        found = []
+        for window in application:
+            if window is not None and window.getRole() != self.pyatspi.ROLE_ALERT:
+                self._cut_texts(window, found)
+        return found
+
+    def _cut_texts(self, accessible, found):
+        for child in accessible:
+            if child is None:
+                continue
+            try:
+                text = child.queryText()
+            except NotImplementedError:
+                text = None
+            if text is not None and child.getRole() != self.pyatspi.ROLE_LABEL:
+                read = text.getText(0, -1)
+                # The count is of UTF-16 units or of characters: either way more than read.
+                if text.characterCount > max(len(read), len(read.encode("utf-16-le")) // 2):
+                    found.append(read)
+            self._cut_texts(child, found)
+
     def _labels(self, accessible, labels):
         for child in accessible:
             if child is None:
@@ -263,11 +312,30 @@ class CopiedBoxes:
 
     SEPARATOR = "---------------------------"
 
+    def __init__(self, idle):
+        self.idle = idle
+
     def reset(self):
         pass
 
     def settle(self, program):
-        pause(0.25)
+        """Waits until the program's GUI thread has handled what was sent to it (the command
+        of --idle tells, and how many boxes it shows). A box it has made by then is waited
+        for on the X display."""
+        if program.process.poll() is not None:
+            return
+        limit_ms = int(20000 * PATIENCE)
+        try:
+            done = subprocess.run([*self.idle, str(limit_ms)], stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, timeout=limit_ms / 1000 + 30 * PATIENCE)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{self.idle[-2]} did not end: Wine hangs")
+        if done.returncode == 1 and not program.showing():
+            return  # ending: restart_if_ended waits for it
+        if done.returncode != 0:
+            raise Failure(f"the program does not answer: {done.stderr.decode(errors='replace')}")
+        if int(done.stdout.split()[0]) > 0:
+            wait_for(lambda: boxes_up(program.window), 5)
 
     def texts(self, program, box):
         set_clipboard("")
@@ -280,6 +348,11 @@ class CopiedBoxes:
         if len(parts) < 4 or parts[1] != "Гекалка\n":
             raise Failure(f"Ctrl+C in the box copied {shown(copied)}")
         return [parts[2][:-1] if parts[2].endswith("\n") else parts[2]]
+
+    def cut_entries(self, program):
+        # Windows' clipboard hands a pasted text over up to its NUL character: no field
+        # holds one.
+        return []
 
 
 
@@ -620,13 +693,13 @@ class Monkey:
     def __init__(self, arguments):
         self.seed = int(os.environ.get("GEKALKA_MONKEY_SEED") or
                         random.SystemRandom().randrange(2 ** 32))
-        self.seconds = float(os.environ.get("GEKALKA_MONKEY_SECONDS") or 150)
+        self.seconds = float(os.environ.get("GEKALKA_MONKEY_SECONDS") or arguments.seconds)
         self.most_events = int(os.environ.get("GEKALKA_MONKEY_EVENTS") or 0)
         self.memory_bound_mb = float(os.environ.get("GEKALKA_MONKEY_MEMORY_MB") or
                                      arguments.memory_bound)
         self.events = Events(self.seed)
         self.probes = Events(self.seed ^ 0x5EED)  # the probes' entries and the answers
-        self.boxes = AtSpiBoxes() if arguments.boxes == "atspi" else CopiedBoxes()
+        self.boxes = AtSpiBoxes() if arguments.boxes == "atspi" else CopiedBoxes(arguments.idle)
         self.log_path = os.path.abspath("monkey-program.log")
         open(self.log_path, "w").close()
         self.program = Program(arguments.program, self.log_path, arguments.client_facts)
@@ -636,7 +709,6 @@ class Monkey:
         self.written = open(self.events_path, "w", encoding="utf-8")
         self.recent = []
         self.count = 0
-        self.nul_pasted = False
         self.baseline_kib = None
         self.resident = []
         self.resident_all = []
@@ -667,8 +739,6 @@ class Monkey:
                 raise
         elif kind == "clipboard":
             set_clipboard(action[1])
-            if "\0" in action[1]:
-                self.nul_pasted = True
         elif kind == "pause":
             pause(action[1])
         elif kind == "probe":
@@ -694,7 +764,7 @@ class Monkey:
                     self.seen["unread"] += 1
                     self.note("  box: a notice (its text is not readable here)")
                     continue
-                kind = check_box_text(text, self.nul_pasted)
+                kind = check_box_text(text, lambda: self.boxes.cut_entries(self.program))
                 self.seen[kind] += 1
                 self.note(f"  {kind}: {shown(text)}")
             key = self.probes.box_answer()
@@ -780,7 +850,6 @@ class Monkey:
         self.boxes.reset()
         self.baseline_kib = None
         self.resident = []
-        self.nul_pasted = False
         self.program.start()
 
     def sanitizer_reports(self):
@@ -838,13 +907,20 @@ class Monkey:
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--boxes", choices=["atspi", "copy"], required=True)
+    parser.add_argument("--seconds", type=float, default=150)
     parser.add_argument("--memory-bound", type=float, default=128)
     parser.add_argument("--reference", nargs="+", required=True)
     parser.add_argument("--client-facts", nargs="+",
                         help="a command that prints the client area's corner on the screen as"
                              " its 11th and 12th words, where the X window holds a frame")
+    parser.add_argument("--idle", nargs="+",
+                        help="with --boxes copy: a command that, given a time limit in ms, returns"
+                             " once the program's GUI thread has handled its input and prints"
+                             " how many boxes it shows")
     parser.add_argument("program", nargs="+")
     arguments = parser.parse_args()
+    if arguments.boxes == "copy" and not arguments.idle:
+        parser.error("--boxes copy needs --idle")
     monkey = Monkey(arguments)
     try:
         monkey.go()
