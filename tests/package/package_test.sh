@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: built by CPack from the build tree, with the files a
-# desktop needs, its dependencies, no library search path, no lintian errors, valid desktop
-# entry and AppStream data, and, unpacked, a program that starts from its desktop entry with
-# the window class that entry names. Usage: package_test.sh BUILD_DIR
+# The Debian package as a user gets it: built by CPack from the build tree (into PACKAGE_DIR,
+# by make_package.sh), with the files a desktop needs, its dependencies, no library search
+# path, no lintian errors, valid desktop entry and AppStream data, and, unpacked, a program
+# that starts from its desktop entry with the window class that entry names.
+# Usage: package_test.sh BUILD_DIR PACKAGE_DIR
 set -euo pipefail
 build=$(realpath "$1")
 
 if [[ -z ${GEKALKA_PACKAGE_ROOT:-} ]]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
-    deb=$(ls "$work"/gekalka_*_amd64.deb)
-    echo "ok: built $(basename "$deb")"
+    deb=$(ls "$2"/gekalka_*_amd64.deb)
+    echo "ok: the package is $(basename "$deb")"
 
     listing=$(dpkg-deb -c "$deb" | awk '{print $1, $6}')
     id=ru.gekalka.Gekalka
