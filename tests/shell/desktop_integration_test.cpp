@@ -328,31 +328,29 @@ void DesktopIntegrationTest::windowsDarkAppModeKeepsTheDesktopsColours()
 void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt_data()
 {
     QTest::addColumn<int>("dpi");
-    QTest::addColumn<QSize>("atScale1");
-    QTest::addColumn<QSize>("atScale2");
-    // The client area of 839 x 590 times the scale (twice that at Qt's scale 2 on top of it) in
-    // the frame Wine gives the window's tool caption at that dpi: 3 px at each side and below,
-    // and above 23 px at 120 dpi, 27 at 144.
-    QTest::newRow("120 dpi") << 120 << QSize(1049 + 6, 738 + 26) << QSize(2098 + 6, 1475 + 26);
-    QTest::newRow("144 dpi") << 144 << QSize(1259 + 6, 885 + 30) << QSize(2517 + 6, 1770 + 30);
+    QTest::addColumn<QSize>("outer");
+    // The client area of 839 x 590 times the scale in the frame Wine gives the window's tool
+    // caption at that dpi: 3 px at each side and below, and above 23 px at 120 dpi, 27 at 144.
+    QTest::newRow("120 dpi") << 120 << QSize(1049 + 6, 738 + 26);
+    QTest::newRow("144 dpi") << 144 << QSize(1259 + 6, 885 + 30);
 }
 
 // Moved to a screen of another scale, or with the scale of its screen changed, the window takes
 // the whole design at the new scale: the outer size it tells Windows to give it is the client
-// area of the design times the scale in its frame at that scale. Asked from a screen of 96 dpi.
+// area of the design times the scale in its frame at that scale. Asked from a screen of 96 dpi
+// at Qt's scale 1: Wine hands no QT_ variable on to a program, QT_SCALE_FACTOR neither.
 void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
 {
     QFETCH(int, dpi);
-    QFETCH(QSize, atScale1);
-    QFETCH(QSize, atScale2);
+    QFETCH(QSize, outer);
     const QSize answered = sizeAtDpi(*m_form, dpi);
     if (answered.isEmpty())
         QSKIP("no scale change message of Windows here");
     if (!runsUnderWine())
         QSKIP("the frame's sizes written here are Wine's");
-    const qreal ratio = m_form->devicePixelRatio();
-    QVERIFY2(ratio == 1 || ratio == 2, "run at Qt's scale 1 or 2");
-    QCOMPARE(answered, ratio == 1 ? atScale1 : atScale2);
+    if (m_form->devicePixelRatio() != 1)
+        QSKIP("the sizes written here are those from Qt's scale 1");
+    QCOMPARE(answered, outer);
 }
 
 QTEST_MAIN(DesktopIntegrationTest)
