@@ -11,12 +11,16 @@
 ;   ICON          the program's icon file, for the installer and the uninstaller
 ;   VERSION       the program's version, three numbers
 ;   OUTPUT        the installer to write
+;   COMPRESSOR    optional, SetCompressor's arguments; solid LZMA, the smallest, if not given
 ; makensis reads this file as UTF-8 (-INPUTCHARSET UTF8).
 
 Unicode true
 ; A 64-bit installer for a 64-bit program: it sees the 64-bit Program Files and registry.
 Target amd64-unicode
-SetCompressor /SOLID lzma
+!ifndef COMPRESSOR
+    !define COMPRESSOR "/SOLID lzma"
+!endif
+SetCompressor ${COMPRESSOR}
 
 !include MUI2.nsh
 !include FileFunc.nsh

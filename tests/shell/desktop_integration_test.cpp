@@ -6,6 +6,7 @@
 #include "shell/readable_colours.h"
 #include "tests/support/app_mode.h"
 #include "tests/support/dpi_change.h"
+#include "tests/support/under_wine.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void textsReadableUnderEveryScheme_data();
     void textsReadableUnderEveryScheme();
     void windowsDarkAppModeKeepsTheDesktopsColours();
+    void anotherScaleTakesTheWholeDesignAtIt_data();
     void anotherScaleTakesTheWholeDesignAtIt();
 };
 
@@ -323,17 +325,32 @@ void DesktopIntegrationTest::windowsDarkAppModeKeepsTheDesktopsColours()
     }
 }
 
+void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("outer");
+    // The client area of 839 x 590 times the scale in the frame Wine gives the window's tool
+    // caption at that dpi: 3 px at each side and below, and above 23 px at 120 dpi, 27 at 144.
+    QTest::newRow("120 dpi") << 120 << QSize(1049 + 6, 738 + 26);
+    QTest::newRow("144 dpi") << 144 << QSize(1259 + 6, 885 + 30);
+}
+
 // Moved to a screen of another scale, or with the scale of its screen changed, the window takes
-// the whole design at the new scale: the size it tells Windows to give it is the client area of
-// the design times the scale, and its frame at that scale around it.
+// the whole design at the new scale: the outer size it tells Windows to give it is the client
+// area of the design times the scale in its frame at that scale. Asked from a screen of 96 dpi
+// at Qt's scale 1: Wine hands no QT_ variable on to a program, QT_SCALE_FACTOR neither.
 void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
 {
-    const QSize answered = sizeAtDpi(*m_form, 144); // from a screen of 96 dpi
+    QFETCH(int, dpi);
+    QFETCH(QSize, outer);
+    const QSize answered = sizeAtDpi(*m_form, dpi);
     if (answered.isEmpty())
         QSKIP("no scale change message of Windows here");
-    // 1259 x 885 at 144 dpi, and at scale 2 on top of it twice that
-    const QSize design = QSize(839, 590) * (1.5 * m_form->devicePixelRatio());
-    QCOMPARE(answered, framedSizeAtDpi(*m_form, design, 144));
+    if (!runsUnderWine())
+        QSKIP("the frame's sizes written here are Wine's");
+    if (m_form->devicePixelRatio() != 1)
+        QSKIP("the sizes written here are those from Qt's scale 1");
+    QCOMPARE(answered, outer);
 }
 
 QTEST_MAIN(DesktopIntegrationTest)

@@ -4,8 +4,3 @@ QSize sizeAtDpi(QWidget&, int)
 {
     return {};
 }
-
-QSize framedSizeAtDpi(QWidget&, const QSize&, int)
-{
-    return {};
-}

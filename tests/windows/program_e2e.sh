@@ -81,7 +81,9 @@ echo "ok: Windows has the frame's outer corner at 214,158, a client area of 839 
     "and the window on the taskbar"
 offset_clicks_to_the_client_area
 
-# The taskbar entry's and the window menu's Minimize and Restore.
+# The taskbar entry's and the window menu's Minimize and Restore. DefWindowProc minimises on
+# SC_MINIMIZE whether or not the style has WS_MINIMIZEBOX: that the taskbar offers it rests on
+# the minimise box checked above.
 "${run[@]}" "$system_command" Гекалка minimize || fail "no minimise request reached the window"
 minimised() { read_window_facts && [[ $iconic == 1 ]]; }
 wait_for minimised || fail "SC_MINIMIZE left the window as it was"

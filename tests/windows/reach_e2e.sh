@@ -4,8 +4,10 @@
 # a dock's strut, which Wine takes into the monitor's work area), started at 96, 120 and 144 dpi
 # (LogPixels), the design scaled whole (its client area 839 x 590 times the scale) and the frame
 # at its designed place where it fits the work area, else moved the least that brings it
-# inside, its top-left corner first; on 1280 x 1024 at 96 dpi exactly at its designed place.
-# Each screen is a virtual X server of its own with openbox, and a copy of the Wine prefix of
+# inside, its top-left corner first. That the frame stays exactly at its designed place where
+# it fits, program_e2e.sh shows: on the stage's 1280 x 800 screen at 96 dpi it asserts the
+# frame's corner at 214,158 around a client area of 839 x 590.
+# The screen is a virtual X server of its own with openbox, and a copy of the Wine prefix of
 # tools/test-windows.sh with a server of its own: Wine takes the monitors from the display its
 # server started on.
 # Usage: reach_e2e.sh GEKALKA_EXE WINDOW_FACTS_EXE
@@ -19,12 +21,10 @@ source "$here/under_wine.sh"
 source "$here/../e2e/wait_for.sh"
 source "$here/../e2e/panel.sh"
 
-if [[ -z ${GEKALKA_REACH_SCREEN:-} ]]; then
-    for screen in 1366x768 1280x1024; do
-        GEKALKA_REACH_SCREEN=$screen "$here/../e2e/virtual_x.sh" -screen 0 "${screen}x24" -- \
-            "$0" "$@"
-    done
-    exit
+screen_width=1366 screen_height=768
+if [[ -z ${GEKALKA_REACH_ON_ITS_SCREEN:-} ]]; then
+    GEKALKA_REACH_ON_ITS_SCREEN=1 exec "$here/../e2e/virtual_x.sh" \
+        -screen 0 "${screen_width}x${screen_height}x24" -- "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -52,37 +52,42 @@ export WINEPREFIX=$work/prefix
 openbox >/dev/null 2>&1 &
 wm=$!
 wait_for xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-read -r screen_width screen_height <<<"${GEKALKA_REACH_SCREEN/x/ }"
-work_height=$screen_height
-if [[ $GEKALKA_REACH_SCREEN == 1366x768 ]]; then
-    work_height=$((screen_height - 40))
-    start_panel "$screen_width" "$screen_height"
-    dpis=(96 120 144)
-else
-    dpis=(96)
-fi
+start_panel "$screen_width" "$screen_height"
 
-for dpi in "${dpis[@]}"; do
+# Whether Windows has the client area and the frame's corner as wanted ($want), once the
+# program has placed the frame, by a SetWindowPos it queues once the window is shown; what it
+# has goes to shown.
+placed() {
+    local x y width height client_width client_height
+    read -r x y width height client_width client_height _ < <(
+        "${run[@]}" "$window_facts" Гекалка 2>/dev/null | tr -d '\r') || return 1
+    shown="$client_width x $client_height, the frame at $x,$y"
+    [[ $shown == "$want" ]] && shown+=" and $width x $height"
+}
+
+# For each scale: the client area, the design times the scale, and the frame's outer corner in
+# the work area of 1366 x 728, worked out once from the frame Wine gives the window's tool
+# caption: 3 px at each side and below, and above 19 px at 96 dpi, 23 at 120, 27 at 144. At
+# 96 dpi the frame of 845 x 612 at 214,158 would reach below the panel's top: its bottom comes
+# to it, at 116. At 120 dpi, 1055 x 764, it cannot fit, and its top goes to the screen's; at
+# 144 dpi, 1265 x 915, neither does its width from 214: its right edge comes to the screen's.
+cases=(
+    "96 839 x 590 214,116"
+    "120 1049 x 738 214,0"
+    "144 1259 x 885 101,0"
+)
+for case in "${cases[@]}"; do
+    read -r dpi client_width client_height corner <<<"${case/ x / }"
+    want="$client_width x $client_height, the frame at $corner"
     "${run[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
         >/dev/null 2>&1 || fail "LogPixels could not be set to $dpi"
     "${run[@]}" "$app" 2>>"$log" &
     pid=$!
-    facts() { "${run[@]}" "$window_facts" Гекалка 2>/dev/null | tr -d '\r'; }
-    wait_for facts || fail "no window Гекалка at $dpi dpi"
-    sleep 1 # placed once shown
-    read -r x y width height client_width client_height _ < <(facts)
-    client=$(awk -v s="$dpi" 'function r(v) { return int(v * s / 96 + 0.5) } BEGIN { print r(839) " x " r(590) }')
-    [[ "$client_width x $client_height" == "$client" ]] ||
-        fail "at $dpi dpi the client area is $client_width x $client_height, not $client"
-    # The designed place, or the least move into the work area, its top-left corner first.
-    want_x=$((214 + width > screen_width ? screen_width - width : 214))
-    want_y=$((158 + height > work_height ? work_height - height : 158))
-    ((want_x < 0)) && want_x=0
-    ((want_y < 0)) && want_y=0
-    [[ "$x,$y" == "$want_x,$want_y" ]] ||
-        fail "at $dpi dpi the frame, $width x $height, is at $x,$y, not $want_x,$want_y, in a work area of $screen_width x $work_height"
-    echo "ok: on $screen_width x $screen_height with a work area $work_height high, at $dpi dpi" \
-        "the client area is $client, the frame of $width x $height at $x,$y"
+    shown=""
+    wait_for placed ||
+        fail "at $dpi dpi the client area is ${shown:-not known: no window Гекалка}, not $want"
+    echo "ok: on $screen_width x $screen_height with a panel of 40 px, at $dpi dpi the client" \
+        "area is $shown"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=""
