@@ -24,7 +24,6 @@ struct Told {
     QObject* object;
     QString spoken;            // what is spoken at once, as it was when told
     QObject* window = nullptr; // whose it is told as
-    QStringList focusedIn{};   // of a focus: what a screen reader meets in its window, as then
     int selectionStart = -1;
     int selectionEnd = -1;
 };
@@ -66,8 +65,6 @@ QStringList met(QAccessibleInterface* object)
 void record(QAccessibleEvent* event)
 {
     Told entry{event->type(), event->object(), {}};
-    if (event->type() == QAccessible::Focus && event->object()->isWidgetType())
-        entry.focusedIn = met(accessible(static_cast<QWidget*>(event->object())->window()));
     if (event->type() == QAccessible::ObjectShow)
         if (QAccessibleInterface* shown = event->accessibleInterface();
             shown && shown->role() == QAccessible::Notification) {
@@ -350,21 +347,27 @@ void AccessibilityTest::aSelectorsFieldIsItsOwnText()
 void AccessibilityTest::theNoticeIsReadAsAnAlertWithItsText()
 {
     const QString text = QStringLiteral("значение ячейки не должно быть пустым!");
-    ModalDialogAnswerer answerer(ModalDialogAnswerer::pressKey(Qt::Key_Return));
+    // What a screen reader meets in the notice while it is up. Walked in the answer, not at the
+    // notice's focus: under Wine the answer may come before the focus is told.
+    const ModalDialogAnswerer::Answer pressReturn = ModalDialogAnswerer::pressKey(Qt::Key_Return);
+    QStringList metInNotice;
+    ModalDialogAnswerer answerer({[&](QDialog* notice) {
+                                      metInNotice = met(accessible(notice));
+                                      pressReturn.act(notice);
+                                  },
+                                  pressReturn.presses});
     m_form->ShowNotice(text.toStdString());
     QVERIFY(answerer.seen());
-    // The first focus told is the notice's; the window's own comes back after it.
-    QStringList focusedIn;
-    bool alerted = false;
-    for (const Told& event : told()) {
-        if (event.type == QAccessible::Focus && focusedIn.isEmpty())
-            focusedIn = event.focusedIn;
-        alerted |= event.type == QAccessible::Alert;
-    }
-    QCOMPARE(focusedIn,
-             (QStringList{"AlertMessage «Гекалка»", "StaticText «" + text + "»", "Button «OK»"}));
-    if (QGuiApplication::platformName() == QLatin1String("windows"))
+    // Joined, so that a failure shows what was met, not only how much.
+    QCOMPARE(metInNotice.join(" | "),
+             (QStringList{"AlertMessage «Гекалка»", "StaticText «" + text + "»", "Button «OK»"})
+                 .join(" | "));
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        bool alerted = false;
+        for (const Told& event : told())
+            alerted |= event.type == QAccessible::Alert;
         QVERIFY2(!alerted, "an alert, which Windows would sound");
+    }
 }
 
 // A screen reader walking the window meets every caption, field, button and selector by its
