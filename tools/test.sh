@@ -53,8 +53,12 @@ if [[ -n $cross ]]; then
     # at the lowest priority for the processors and the disk, and the Windows stage joins it.
     # Everything apt installs is in place now but the build's own compilers, which it installs
     # itself while nothing else uses apt.
+    # It runs in a session of its own, which ends with it as a whole. Where the kernel groups
+    # each session's processes to share the processors out between groups (autogroup), a
+    # process's own niceness counts only within its group: the group is made the nicest too.
     mkdir -p build-windows
-    setsid -w nice -n 19 ionice -c3 tools/windows/build-prerequisites.sh \
+    setsid -w sh -c 'echo 19 2>/dev/null >/proc/self/autogroup
+        exec nice -n 19 ionice -c3 tools/windows/build-prerequisites.sh' \
         >build-windows/libraries.prefix 2>build-windows/libraries.log &
     libraries=$!
 fi
