@@ -128,7 +128,8 @@ TForm1::TForm1(QWidget* parent)
     m_designedSize = size();
     // The fields take texts of any length, a pasted one too (Qt would stop at 32767), but
     // only its first line: a line break would hide in a one-line field. Their undo history
-    // stays within a bound, however much is pasted.
+    // stays within a bound of steps, however often text is pasted (bounded_undo.h tells the
+    // memory it keeps).
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
         field->setMaxLength(std::numeric_limits<int>::max());
         field->setValidator(new FirstLineValidator(field));
@@ -136,7 +137,7 @@ TForm1::TForm1(QWidget* parent)
     }
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setEditText(combo->property("startText").toString());
-    makeAccessible(*ui);
+    relayControlNews(*ui);
 
     ui->img1->setPicture(emblemJpeg());
 

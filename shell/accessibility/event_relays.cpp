@@ -114,7 +114,7 @@ void retellSelectionAfterFocus(QWidget& control)
 
 } // namespace
 
-void makeAccessible(Ui::TForm1& form)
+void relayControlNews(Ui::TForm1& form)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              form.edt1, form.edt2, form.edt3, form.edt4, form.edt5, form.cbb1, form.cbb2})

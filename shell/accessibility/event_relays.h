@@ -13,4 +13,4 @@ class TForm1;
 }
 
 // Relays the news of the form's fields and selectors as above; once, when they are made.
-void makeAccessible(Ui::TForm1& form);
+void relayControlNews(Ui::TForm1& form);
