@@ -79,7 +79,10 @@ private:
         if (m_edited <= kMostEditedCharacters)
             return; // cleared since
         const CaretAndSelection kept(m_field);
-        // The same text again changes nothing and raises nothing, but clears the history.
+        // The same text again changes no text, but clears the history. It drops the selection
+        // and puts the caret at the end, which kept then brings back: the field raises
+        // selectionChanged and cursorPositionChanged for both, and a screen reader may hear
+        // of them.
         m_field.setText(m_field.text());
         kept.restoreIn(m_field);
         m_edited = 0;

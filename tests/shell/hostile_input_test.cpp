@@ -52,6 +52,7 @@ private Q_SLOTS:
     void aPasteOverItselfKeepsNoMemory_data();
     void aPasteOverItselfKeepsNoMemory();
     void aPasteWithinTheBoundIsUndone();
+    void aMillionPastedKeepsTheStepsOfOneEdit();
     void tariffOfFourThousandDigits_data();
     void tariffOfFourThousandDigits();
     void monthSelectorOfTenThousandCharacters_data();
@@ -407,6 +408,31 @@ void HostileInputTest::aPasteWithinTheBoundIsUndone()
     QApplication::processEvents();
     area->undo(); // as Undo in the context menu does
     QCOMPARE(area->text(), QString(kJanuaryPayment.area));
+}
+
+// A million characters pasted at once, then removed as a user does, twice: the field keeps
+// the memory of its largest edit's undo steps, about 17 MB here, for as long as it lives, and
+// no more however often that edit is repeated; a paste's removal counts as an edit of its own.
+void HostileInputTest::aMillionPastedKeepsTheStepsOfOneEdit()
+{
+    QLineEdit* target = field("edt1");
+    const QString million(1000000, '3');
+    QGuiApplication::clipboard()->setText(million);
+    const auto pasteAndRemove = [&] {
+        QVERIFY(pasteInto(*target, million));
+        QApplication::processEvents(); // as between the user's edits
+        target->setFocus(Qt::TabFocusReason);
+        target->selectAll();
+        QTest::keyClick(target, Qt::Key_Delete);
+        QApplication::processEvents();
+        QCOMPARE(target->text(), QString());
+    };
+    const std::optional<double> first = megabytesGrown(pasteAndRemove);
+    if (!first)
+        QSKIP(kNoHeapCount);
+    QVERIFY2(*first < 20, qPrintable(QString("%1 MB kept").arg(*first)));
+    const std::optional<double> again = megabytesGrown(pasteAndRemove);
+    QVERIFY2(*again < 1, qPrintable(QString("%1 MB more kept").arg(*again)));
 }
 
 void HostileInputTest::tariffOfFourThousandDigits_data()
