@@ -5,8 +5,10 @@
 # server with openbox: the logic tests, the differential test against the exact reference and
 # the fuzz corpora; the window's suites on Qt's windows platform, that is on real Win32 windows;
 # the program used as a person would (tests/windows/program_e2e.sh) and random input on it
-# (tests/windows/monkey_e2e.sh); and the installer and the portable zip as a user and an
-# administrator meet them (tests/windows/installer_check.sh).
+# (tests/windows/monkey_e2e.sh); what a screen reader is told through UI Automation
+# (tests/windows/screen_reader_e2e.sh); the whole window within reach on a small screen at
+# three scales (tests/windows/reach_e2e.sh); and the installer and the portable zip as a user
+# and an administrator meet them (tests/windows/installer_check.sh).
 # tools/test.sh runs this after the arm64 stage, with the libraries it had built meanwhile
 # (GEKALKA_WINDOWS_PREFIX), and with --install-only at its start, when it installs everything.
 set -euo pipefail
