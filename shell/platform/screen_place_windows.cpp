@@ -1,6 +1,6 @@
 #include "shell/platform/screen_place.h"
 
-#include "shell/reachable_place.h"
+#include "shell/platform/reachable_place.h"
 
 #include <QPoint>
 #include <QSize>

@@ -28,3 +28,8 @@ std::string readSystemDecimalSeparator()
     const QList<uint> symbol = QLocale(QString::fromLocal8Bit(name)).decimalPoint().toUcs4();
     return decimalSeparatorFor(name, std::u32string(symbol.begin(), symbol.end()));
 }
+
+std::string documentedSystemDecimalSeparator()
+{
+    return readSystemDecimalSeparator();
+}

@@ -1,6 +1,7 @@
 #include "shell/platform/system_decimal_separator.h"
 
 #include "logic/decimal_separator.h"
+#include "shell/platform/under_wine.h"
 
 #include <QList>
 #include <QString>
@@ -19,22 +20,13 @@ std::u32string fromUtf16(const wchar_t* units, qsizetype count)
     return std::u32string(characters.begin(), characters.end());
 }
 
-// Wine's GetLocaleInfoEx keeps the answer it gave first for the process's life, and a change
-// of the symbol made while the program runs would be missed; Windows' own answers afresh.
-bool localeAnswersAreStale()
-{
-    // Wine's ntdll exports its version; Windows' has no such function.
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
 // The decimal symbol where Wine's regional settings keep it, the user's registry.
 bool readChosenSymbol(std::u32string& symbol)
 {
     wchar_t units[kSymbolUnits] = {};
     DWORD bytes = sizeof units;
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal",
-                     RRF_RT_REG_SZ, nullptr, units, &bytes) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
+                     nullptr, units, &bytes) != ERROR_SUCCESS)
         return false;
     symbol = fromUtf16(units, qsizetype(wcsnlen(units, kSymbolUnits)));
     return true;
@@ -52,10 +44,18 @@ std::u32string localeSymbol()
 
 } // namespace
 
+std::string documentedSystemDecimalSeparator()
+{
+    return separatorForSymbol(localeSymbol());
+}
+
 std::string readSystemDecimalSeparator()
 {
+    // Wine's GetLocaleInfoEx keeps the answer it gave first for the process's life, and a
+    // change of the symbol made while the program runs would be missed; Windows' own answers
+    // afresh.
     std::u32string symbol;
-    if (!localeAnswersAreStale() || !readChosenSymbol(symbol))
-        symbol = localeSymbol();
-    return separatorForSymbol(symbol);
+    if (runsUnderWine() && readChosenSymbol(symbol))
+        return separatorForSymbol(symbol);
+    return documentedSystemDecimalSeparator();
 }

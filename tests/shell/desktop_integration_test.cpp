@@ -3,10 +3,12 @@
 #include "shell/design_scaling.h"
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
+#include "shell/platform/system_decimal_separator.h"
+#include "shell/platform/under_wine.h"
 #include "shell/readable_colours.h"
 #include "tests/support/app_mode.h"
+#include "tests/support/decimal_symbol.h"
 #include "tests/support/dpi_change.h"
-#include "tests/support/under_wine.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void windowsDarkAppModeKeepsTheDesktopsColours();
     void anotherScaleTakesTheWholeDesignAtIt_data();
     void anotherScaleTakesTheWholeDesignAtIt();
+    void documentedDecimalSymbolIsRead();
 };
 
 void DesktopIntegrationTest::accessibleNames_data()
@@ -351,6 +354,22 @@ void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
     if (m_form->devicePixelRatio() != 1)
         QSKIP("the sizes written here are those from Qt's scale 1");
     QCOMPARE(answered, outer);
+}
+
+// What Windows documents a program is to read for the user's decimal symbol (GetLocaleInfoEx),
+// as the program reads it on Windows itself: the symbol last set in the regional settings.
+// Under Wine, whose answer goes stale, the program reads the registry instead, and the check
+// of the Windows program (program_e2e.sh) changes the symbol while it runs.
+void DesktopIntegrationTest::documentedDecimalSymbolIsRead()
+{
+    const std::optional<QString> replaced = setWindowsDecimalSymbol(".");
+    if (!replaced)
+        QSKIP("only Windows keeps a decimal symbol of its own; elsewhere the regional format's "
+              "is read (main_window_test's separatorFollowsRegionalFormat)");
+    const auto restore = qScopeGuard([&] { setWindowsDecimalSymbol(*replaced); });
+    QCOMPARE(documentedSystemDecimalSeparator(), std::string("."));
+    QVERIFY(setWindowsDecimalSymbol(","));
+    QCOMPARE(documentedSystemDecimalSeparator(), std::string(","));
 }
 
 QTEST_MAIN(DesktopIntegrationTest)

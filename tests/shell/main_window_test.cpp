@@ -2,7 +2,7 @@
 #include "shell/controls/picture_box.h"
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
-#include "tests/support/under_wine.h"
+#include "shell/platform/under_wine.h"
 #include "timer_event_counter.h"
 #include "window_test.h"
 

@@ -1,4 +1,4 @@
-#include "shell/reachable_place.h"
+#include "shell/platform/reachable_place.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/support/under_wine.h"
+#include "shell/platform/under_wine.h"
 
 #include <windows.h>
 
