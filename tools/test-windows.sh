@@ -30,11 +30,7 @@ if [[ -z ${GEKALKA_WINE_SESSION:-} ]]; then
     # A Russian user's Windows: Wine takes the user's regional settings from the locale.
     tools/install-deps.sh wine wine64 nsis icoutils locales xvfb xauth openbox xdotool x11-utils \
         xclip wmctrl netpbm ninja-build
-    if ! locale -a | grep -qix 'ru_RU.utf8'; then
-        echo "Making the locale ru_RU.UTF-8"
-        if [[ $(id -u) -eq 0 ]]; then tools/add-locale.sh ru_RU.UTF-8
-        else sudo tools/add-locale.sh ru_RU.UTF-8; fi
-    fi
+    tools/add-locale.sh ru_RU.UTF-8
     [[ ${1:-} == --install-only ]] && exit 0
     # The libraries are built here unless they were built beside the earlier stages.
     prefix=${GEKALKA_WINDOWS_PREFIX:-}

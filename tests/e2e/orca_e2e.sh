@@ -11,14 +11,7 @@
 source "$(dirname "$0")/x_session.sh"
 
 # Orca speaks Russian, its own words too, in a Russian session.
-if ! locale -a | grep -qix 'ru_RU.utf8'; then
-    add_locale=$(dirname "$0")/../../tools/add-locale.sh
-    if [[ $(id -u) -eq 0 ]]; then
-        "$add_locale" ru_RU.UTF-8
-    else
-        sudo -n "$add_locale" ru_RU.UTF-8 || fail "no ru_RU.UTF-8 locale, and no root to make it"
-    fi
-fi
+"$(dirname "$0")/../../tools/add-locale.sh" ru_RU.UTF-8 || fail "no ru_RU.UTF-8 locale"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
 # Orca refuses to start while another Orca of the same user runs, on any display: one check
