@@ -10,9 +10,9 @@ class QLineEdit;
 // when that edit is done or at the latest when the next one starts. So it holds the steps of
 // those 65 536 characters and of one edit more, however large that one is.
 // The memory of the steps is not given back: Qt keeps them in a vector that keeps its size
-// when cleared. A field therefore keeps, for as long as it lives, up to about 32 bytes for
-// every character of the largest edit it was given (a million characters pasted at once, or
-// removed: about 17 MB), and reuses them for every later edit.
+// when cleared. A field therefore keeps, for as long as it lives, up to 40 bytes for every
+// character of the largest edit it was given (a million characters pasted at once, or removed:
+// 17 MB on Linux, 21 MB on Windows), and reuses them for every later edit.
 // An edit within the bound, a page pasted by mistake say, is undone as before. Setting the
 // text from the program clears the history too, as Qt does.
 void boundUndoHistory(QLineEdit& field);

@@ -411,8 +411,9 @@ void HostileInputTest::aPasteWithinTheBoundIsUndone()
 }
 
 // A million characters pasted at once, then removed as a user does, twice: the field keeps
-// the memory of its largest edit's undo steps, about 17 MB here, for as long as it lives, and
-// no more however often that edit is repeated; a paste's removal counts as an edit of its own.
+// the memory of its largest edit's undo steps, 17 MB on Linux and 21 MB on Windows, for as long
+// as it lives, and no more however often that edit is repeated; a paste's removal counts as an
+// edit of its own. Without the bound, the first round alone keeps twice as much.
 void HostileInputTest::aMillionPastedKeepsTheStepsOfOneEdit()
 {
     QLineEdit* target = field("edt1");
@@ -430,7 +431,7 @@ void HostileInputTest::aMillionPastedKeepsTheStepsOfOneEdit()
     const std::optional<double> first = megabytesGrown(pasteAndRemove);
     if (!first)
         QSKIP(kNoHeapCount);
-    QVERIFY2(*first < 20, qPrintable(QString("%1 MB kept").arg(*first)));
+    QVERIFY2(*first < 25, qPrintable(QString("%1 MB kept").arg(*first)));
     const std::optional<double> again = megabytesGrown(pasteAndRemove);
     QVERIFY2(*again < 1, qPrintable(QString("%1 MB more kept").arg(*again)));
 }
