@@ -7,8 +7,9 @@
 # the program used as a person would (tests/windows/program_e2e.sh) and random input on it
 # (tests/windows/monkey_e2e.sh); what a screen reader is told through UI Automation
 # (tests/windows/screen_reader_e2e.sh); the whole window within reach on a small screen at
-# three scales (tests/windows/reach_e2e.sh); and the installer and the portable zip as a user
-# and an administrator meet them (tests/windows/installer_check.sh).
+# three scales (tests/windows/reach_e2e.sh); the installer and the portable zip as a user and
+# an administrator meet them (tests/windows/installer_check.sh); and that a second build of
+# the program in another folder hands out the same bytes (tests/windows/reproducible_test.sh).
 # tools/test.sh runs this after the arm64 stage, with the libraries it had built meanwhile
 # (GEKALKA_WINDOWS_PREFIX), and with --install-only at its start, when it installs everything.
 set -euo pipefail
@@ -29,7 +30,7 @@ inapplicable=(
 if [[ -z ${GEKALKA_WINE_SESSION:-} ]]; then
     # A Russian user's Windows: Wine takes the user's regional settings from the locale.
     tools/install-deps.sh wine wine64 nsis icoutils locales xvfb xauth openbox xdotool x11-utils \
-        xclip wmctrl netpbm ninja-build
+        xclip wmctrl netpbm ninja-build python3
     tools/add-locale.sh ru_RU.UTF-8
     [[ ${1:-} == --install-only ]] && exit 0
     # The libraries are built here unless they were built beside the earlier stages.
@@ -92,6 +93,8 @@ for declared in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
     grep -qF "$declared" <<<"$manifest" || { echo "FAIL: $program's manifest lacks $declared"; exit 1; }
 done
 echo "ok: $program's manifest declares Windows 10 and 11 and per-monitor DPI awareness (v2)"
+# What is handed out is the same from every build of the commit, and names no folder here.
+tests/windows/reproducible_test.sh build-windows
 
 ctest --test-dir build-windows --output-on-failure -j2 -L logic
 excluded=$(IFS='|'; echo "^(${inapplicable[*]})\$")

@@ -21,6 +21,9 @@ Target amd64-unicode
     !define COMPRESSOR "/SOLID lzma"
 !endif
 SetCompressor ${COMPRESSOR}
+; The installed files take the time of their installation: the installer carries none of the
+; build's, so that every build of a commit makes the same installer.
+SetDateSave off
 
 !include MUI2.nsh
 !include FileFunc.nsh

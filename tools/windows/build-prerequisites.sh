@@ -139,10 +139,13 @@ fetch_sources() {
     fetch_source gmp "$gmp_version" gmp_source
 }
 
-# Every CMake project here is configured alike: for Windows, installing into the prefix.
+# Every CMake project here is configured alike: for Windows, installing into the prefix. The
+# cache folder's path becomes "." in what the compilers write (a source file's name that Qt
+# keeps for a message, say): a program linking these libraries names no folder of this machine.
 cmake_configure() {
     "${low[@]}" cmake -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DGEKALKA_WINDOWS_PREFIX="$prefix" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$root=." -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root=." "$@"
 }
 cmake_build_install() {
     "${low[@]}" cmake --build "$1" -j"$jobs"
@@ -183,6 +186,10 @@ qt_options=(
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     # Screen readers reach the calculator through UI Automation.
     -DFEATURE_accessibility=ON
+    # Qt's prefix is the program's own folder, not the folder Qt was installed into here,
+    # which a static Qt would keep in every program: it means nothing on a user's machine and
+    # names a folder of this one.
+    -DFEATURE_relocatable=ON
     # The modules the calculator does without.
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
