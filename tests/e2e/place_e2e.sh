@@ -20,8 +20,8 @@ for scale in 1 1.25 1.5 2; do
     size=$(awk -v s="$scale" 'function r(v) { return int(v * s + 0.5) } BEGIN { print r(839) " x " r(590) }')
     place_is "$size" || fail "at scale $scale: $(place)"
     echo "ok: at scale $scale the frame's corner is at 214,158, the client area $size"
-    xdotool key alt+F4
-    finish "Alt+F4 at scale $scale"
+    close_by_window_manager
+    finish "the close request at scale $scale"
 done
 
 # The window takes no size but its design: a request from a pager or the window manager's
@@ -45,5 +45,5 @@ for request in "${requests[@]}"; do
     wait_for place_is "839 x 590" || fail "after $request under $wm_name: $(place)"
     echo "ok: after $request under $wm_name the window is back at 214,158 at 839 x 590"
 done
-xdotool key alt+F4
-finish "Alt+F4 after the requests"
+close_by_window_manager
+finish "the close request after the requests"

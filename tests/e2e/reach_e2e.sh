@@ -23,12 +23,12 @@ start
 placed_at_bottom() { read -r x y w h < <(frame) && [[ $x == 214 && $((y + h)) == "$bottom" ]]; }
 wait_for placed_at_bottom || fail "at scale 1 the frame is at $(frame), the work area's bottom at $bottom"
 echo "ok: on 1366 x 768 with a panel of 40 px the frame is at $(frame | awk '{print $1 "," $2}'), its bottom at the panel's top, $bottom"
-xdotool key alt+F4
-finish "Alt+F4 at scale 1"
+close_by_window_manager
+finish "the close request at scale 1"
 
 QT_SCALE_FACTOR=1.25 start
 placed_at_top() { read -r x y w h < <(frame) && [[ $x == 214 && $y == 0 && $h -gt $bottom ]]; }
 wait_for placed_at_top || fail "at scale 1.25 the frame is at $(frame)"
 echo "ok: at scale 1.25, $(frame | awk '{print $3 " x " $4}') in a work area 728 high, the frame's top is at the screen's, at 214,0"
-xdotool key alt+F4
-finish "Alt+F4 at scale 1.25"
+close_by_window_manager
+finish "the close request at scale 1.25"

@@ -73,6 +73,14 @@ trap end_session EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 wait_for wm_running || fail "$wm_name did not start"
 
+# The window closed as by its close button: the window manager is asked to close it, and it
+# asks the program (_NET_CLOSE_WINDOW, then WM_DELETE_WINDOW). The checks of the window's
+# place end the program so: on a loaded machine openbox now and then dropped the first
+# Alt+F4 sent so soon after the window was mapped (one run in five to fifteen; a second one,
+# ten seconds later, always closed it), and the keys' own checks send Alt+F4 after the user's
+# work, where it was never lost.
+close_by_window_manager() { wmctrl -i -c "$window"; }
+
 # The window manager's frame around the window's client area: the window's ancestor just
 # below the root.
 frame_window() {
