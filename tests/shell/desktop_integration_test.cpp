@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -64,6 +65,20 @@ ShownText shownText(const QImage& image, const QRect& area)
             contrast > shown.contrast)
             shown = {QColor(rgb), shown.ground, contrast};
     return shown;
+}
+
+// Where a control's text shows in the grabbed window, in its device pixels: a label's whole
+// area, a field's or a button's inside its frame, a selector's text field.
+QRect textArea(const QWidget& form, const char* name, qreal ratio)
+{
+    const QWidget* shown = control(form, name);
+    QRect area = shown->geometry();
+    if (const auto* combo = qobject_cast<const QComboBox*>(shown))
+        area = combo->lineEdit()->geometry().translated(combo->pos());
+    else if (!qobject_cast<const QLabel*>(shown))
+        area = area.adjusted(3, 3, -3, -3);
+    return QRect((QPointF(area.topLeft()) * ratio).toPoint(),
+                 (QSizeF(area.size()) * ratio).toSize());
 }
 
 QPalette scheme(QColor windowText, QColor window, QColor text, QColor base, QColor buttonText,
@@ -261,22 +276,11 @@ void DesktopIntegrationTest::textsReadableUnderEveryScheme()
     QTRY_COMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
     const QImage shown = m_form->grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
-    const auto inDevicePixels = [ratio](const QRect& area) {
-        return QRect((QPointF(area.topLeft()) * ratio).toPoint(),
-                     (QSizeF(area.size()) * ratio).toSize());
-    };
-    const auto inside = [&](QWidget* widget) {
-        return inDevicePixels(widget->geometry().adjusted(3, 3, -3, -3));
-    };
-    const QRect cbb1Text = control<QComboBox>(*m_form, "cbb1")
-                               ->lineEdit()
-                               ->geometry()
-                               .translated(control(*m_form, "cbb1")->pos());
     const std::pair<const char*, QRect> areas[] = {
-        {"lbl1", inDevicePixels(control(*m_form, "lbl1")->geometry())},
-        {"edt1", inside(control(*m_form, "edt1"))},
-        {"btn1", inside(control(*m_form, "btn1"))},
-        {"cbb1", inDevicePixels(cbb1Text)},
+        {"lbl1", textArea(*m_form, "lbl1", ratio)},
+        {"edt1", textArea(*m_form, "edt1", ratio)},
+        {"btn1", textArea(*m_form, "btn1", ratio)},
+        {"cbb1", textArea(*m_form, "cbb1", ratio)},
     };
     for (const auto& [name, area] : areas) {
         const ShownText text = shownText(shown, area);
