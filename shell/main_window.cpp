@@ -12,6 +12,7 @@
 #include "shell/handler_guard.h"
 #include "shell/message_boxes.h"
 #include "shell/platform/desktop_scheme.h"
+#include "shell/platform/high_contrast.h"
 #include "shell/platform/screen_place.h"
 #include "shell/platform/system_decimal_separator.h"
 #include "shell/platform/window_frame.h"
@@ -109,9 +110,13 @@ TForm1::TForm1(QWidget* parent)
         QGuiApplication::setFont(mainFont);
         ui->setupUi(this);
     }
-    // The design sets the background alone: every other colour is the desktop's.
+    // The design sets the background alone: every other colour is the desktop's, but for the
+    // few controls with a text colour of their own.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         m_designColours.setColor(group, QPalette::Window, palette().color(group, QPalette::Window));
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->testAttribute(Qt::WA_SetPalette))
+            m_ownColours.insert(control, control->palette());
     takeReadableColours();
     // A top-level window with only a close button, fixed at its designed size.
     frameMainWindow(*this);
@@ -249,7 +254,8 @@ void TForm1::setMonthLabel(std::string_view caption, LabelColour colour)
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         break;
     }
-    ui->lbl12->setPalette(palette);
+    m_ownColours.insert(ui->lbl12, palette);
+    takeOwnColours(ui->lbl12);
     ui->lbl12->setCaption(toQString(caption));
     // A month's name is seen as it comes up beside the selector, which has the focus; the
     // prompt comes and goes with every change and tells nothing new.
@@ -270,6 +276,16 @@ void TForm1::ShowNotice(std::string_view text)
 
 void TForm1::takeReadableColours()
 {
+    // Under high contrast every text and ground is the user's, the sky blue and the controls'
+    // own colours too: only the emblem keeps its own.
+    const std::optional<QPalette> highContrast = highContrastColours();
+    m_highContrast = highContrast.has_value();
+    for (auto own = m_ownColours.cbegin(); own != m_ownColours.cend(); ++own)
+        takeOwnColours(own.key());
+    if (highContrast) {
+        setPalette(*highContrast);
+        return;
+    }
     const QColor skyBlue = m_designColours.color(QPalette::Active, QPalette::Window);
     if (!desktopSchemeIsDark() &&
         readsWellOn(QApplication::palette(ui->lbl1), QApplication::palette(ui->edt1),
@@ -284,6 +300,12 @@ void TForm1::takeReadableColours()
     QPalette classic = style()->standardPalette();
     classic.setColor(QPalette::Window, skyBlue);
     setPalette(classic);
+}
+
+void TForm1::takeOwnColours(QWidget* control)
+{
+    // An empty palette sets nothing: the control takes the window's colours.
+    control->setPalette(m_highContrast ? QPalette() : m_ownColours.value(control));
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -326,7 +348,8 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         m_decimalSeparator = readSystemDecimalSeparator();
     // The desktop changed its colours, or its scheme: Qt 6.4 sends no palette change when the
-    // palette it hands out stays the same, as it does after a switch of the GTK scheme.
+    // palette it hands out stays the same, as it does after a switch of the GTK scheme. A
+    // switch of Windows' high contrast comes as a theme change too (followHighContrast).
     if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange)
         takeReadableColours();
     if (event->type() == QEvent::WindowStateChange &&

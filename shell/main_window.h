@@ -18,6 +18,7 @@
 #include "logic/calculator_window.h"
 #include "logic/payment_calculation.h"
 
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
@@ -58,15 +59,20 @@ protected:
 private:
     QWidget* widget(Control control) const;
     // The design's sky blue over the desktop's colours while the texts read well on it,
-    // else over the classic scheme's.
+    // else over the classic scheme's; under Windows' high contrast, the user's colours alone.
     void takeReadableColours();
+    // The colours the design gives the control of its own, unless high contrast is on.
+    void takeOwnColours(QWidget* control);
     // Undoes a maximised or fullscreen state: back to the design's size at its place.
     void keepDesignedSize();
 
     std::unique_ptr<Ui::TForm1> ui;
     StoredResults m_results;
     std::string m_decimalSeparator;
-    QPalette m_designColours;     // the sky blue alone; every other colour is the desktop's
+    QPalette m_designColours; // the sky blue alone; every other colour is the desktop's
+    // The controls' own: the heading's teal, the tariff's red note and prompt, the month's.
+    QHash<QWidget*, QPalette> m_ownColours;
+    bool m_highContrast = false;  // the window is in the colours of Windows' high contrast
     QSize m_designedSize;         // of the client area, scaled to the font found; fixed
     Announcement* m_announcement; // what screen readers are told beyond what they find
     bool m_totalWritten = false;  // by the calculation under way

@@ -4,6 +4,7 @@
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
+#include "shell/platform/high_contrast.h"
 #include "shell/platform/regional_settings.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ void prepareApplication(QApplication& app)
         QApplication::setStyle(classic);
     ensureTahoma();
     followRegionalSettings(app);
+    followHighContrast(app);
     new CaretBlinking(&app); // owned by the application
     app.setWindowIcon(windowIcon());
 }

@@ -1,5 +1,6 @@
-// What a Linux desktop asks of the window: accessible names and alerts, the names that tie
-// it to its desktop entry, and a design that follows the screen's scale.
+// What a desktop asks of the window: accessible names and alerts, the names that tie it to its
+// desktop entry, a design that follows the screen's scale, and texts that read well in every
+// scheme, Windows' high contrast too.
 #include "shell/design_scaling.h"
 #include "shell/handler_guard.h"
 #include "shell/main_window.h"
@@ -9,10 +10,12 @@
 #include "tests/support/app_mode.h"
 #include "tests/support/decimal_symbol.h"
 #include "tests/support/dpi_change.h"
+#include "tests/support/high_contrast.h"
 #include "window_test.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -22,6 +25,8 @@
 #include <qpa/qplatformtheme.h>
 
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -66,6 +71,20 @@ ShownText shownText(const QImage& image, const QRect& area)
     return shown;
 }
 
+// Where a control's text shows in the grabbed window, in its device pixels: a label's whole
+// area, a field's or a button's inside its frame, a selector's text field.
+QRect textArea(const QWidget& form, const char* name, qreal ratio)
+{
+    const QWidget* shown = control(form, name);
+    QRect area = shown->geometry();
+    if (const auto* combo = qobject_cast<const QComboBox*>(shown))
+        area = combo->lineEdit()->geometry().translated(combo->pos());
+    else if (!qobject_cast<const QLabel*>(shown))
+        area = area.adjusted(3, 3, -3, -3);
+    return QRect((QPointF(area.topLeft()) * ratio).toPoint(),
+                 (QSizeF(area.size()) * ratio).toSize());
+}
+
 QPalette scheme(QColor windowText, QColor window, QColor text, QColor base, QColor buttonText,
                 QColor button)
 {
@@ -78,6 +97,36 @@ QPalette scheme(QColor windowText, QColor window, QColor text, QColor base, QCol
     return palette;
 }
 
+// Windows' two high-contrast schemes, and one a user set up: yellow text on navy, black on
+// white buttons. Only there do the window's ground and its buttons' differ.
+const HighContrastScheme kHighContrastBlack{.text = Qt::white,
+                                            .background = Qt::black,
+                                            .buttonText = Qt::white,
+                                            .buttonFace = Qt::black,
+                                            .selectedText = Qt::black,
+                                            .selection = QColor(26, 235, 255),
+                                            .disabledText = QColor(63, 242, 63),
+                                            .hyperlink = QColor(255, 255, 0),
+                                            .frames = Qt::white};
+const HighContrastScheme kHighContrastWhite{.text = Qt::black,
+                                            .background = Qt::white,
+                                            .buttonText = Qt::black,
+                                            .buttonFace = Qt::white,
+                                            .selectedText = Qt::white,
+                                            .selection = QColor(55, 0, 110),
+                                            .disabledText = QColor(96, 0, 0),
+                                            .hyperlink = QColor(0, 0, 159),
+                                            .frames = Qt::black};
+const HighContrastScheme kUsersOwnScheme{.text = QColor(255, 255, 0),
+                                         .background = QColor(0, 0, 128),
+                                         .buttonText = Qt::black,
+                                         .buttonFace = Qt::white,
+                                         .selectedText = Qt::black,
+                                         .selection = QColor(0, 255, 255),
+                                         .disabledText = QColor(192, 192, 192),
+                                         .hyperlink = QColor(0, 255, 0),
+                                         .frames = Qt::white};
+
 // Restores the application's colours when a test has put a desktop's scheme in their place.
 struct SchemeGuard {
     QPalette saved = QApplication::palette();
@@ -85,6 +134,8 @@ struct SchemeGuard {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(HighContrastScheme)
 
 class DesktopIntegrationTest : public WindowTest {
     Q_OBJECT
@@ -103,10 +154,24 @@ private Q_SLOTS:
     void textsReadableUnderEveryScheme_data();
     void textsReadableUnderEveryScheme();
     void windowsDarkAppModeKeepsTheDesktopsColours();
+    void highContrastTakesTheUsersColours_data();
+    void highContrastTakesTheUsersColours();
     void anotherScaleTakesTheWholeDesignAtIt_data();
     void anotherScaleTakesTheWholeDesignAtIt();
     void documentedDecimalSymbolIsRead();
+
+private:
+    void showJanuary();
 };
+
+// January chosen: the month's name in its own blue and its figure in edt1. The focus goes on to
+// «Рассчитать», whose frame stands still where a field's caret would blink.
+void DesktopIntegrationTest::showJanuary()
+{
+    QTest::keyClicks(control(*m_form, "cbb1"), "1");
+    QTRY_COMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
+    control(*m_form, "btn1")->setFocus(Qt::TabFocusReason);
+}
 
 void DesktopIntegrationTest::accessibleNames_data()
 {
@@ -261,22 +326,11 @@ void DesktopIntegrationTest::textsReadableUnderEveryScheme()
     QTRY_COMPARE(edit(*m_form, "edt1")->text(), QString("208,14"));
     const QImage shown = m_form->grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
-    const auto inDevicePixels = [ratio](const QRect& area) {
-        return QRect((QPointF(area.topLeft()) * ratio).toPoint(),
-                     (QSizeF(area.size()) * ratio).toSize());
-    };
-    const auto inside = [&](QWidget* widget) {
-        return inDevicePixels(widget->geometry().adjusted(3, 3, -3, -3));
-    };
-    const QRect cbb1Text = control<QComboBox>(*m_form, "cbb1")
-                               ->lineEdit()
-                               ->geometry()
-                               .translated(control(*m_form, "cbb1")->pos());
     const std::pair<const char*, QRect> areas[] = {
-        {"lbl1", inDevicePixels(control(*m_form, "lbl1")->geometry())},
-        {"edt1", inside(control(*m_form, "edt1"))},
-        {"btn1", inside(control(*m_form, "btn1"))},
-        {"cbb1", inDevicePixels(cbb1Text)},
+        {"lbl1", textArea(*m_form, "lbl1", ratio)},
+        {"edt1", textArea(*m_form, "edt1", ratio)},
+        {"btn1", textArea(*m_form, "btn1", ratio)},
+        {"cbb1", textArea(*m_form, "cbb1", ratio)},
     };
     for (const auto& [name, area] : areas) {
         const ShownText text = shownText(shown, area);
@@ -326,6 +380,63 @@ void DesktopIntegrationTest::windowsDarkAppModeKeepsTheDesktopsColours()
         QWidget* shown = control(*m_form, name);
         QCOMPARE(shown->palette().color(role), QApplication::palette(shown).color(role));
     }
+}
+
+void DesktopIntegrationTest::highContrastTakesTheUsersColours_data()
+{
+    QTest::addColumn<HighContrastScheme>("scheme");
+    QTest::addColumn<bool>("openedUnderIt");
+    QTest::newRow("High Contrast Black, switched on while the window is up")
+        << kHighContrastBlack << false;
+    QTest::newRow("High Contrast White, switched on while the window is up")
+        << kHighContrastWhite << false;
+    QTest::newRow("a user's own scheme, the window opened under it") << kUsersOwnScheme << true;
+}
+
+// With Windows' high contrast on, every text and ground of the window is the user's: each text
+// on its own ground, the design's sky blue, teal heading and red notes given up; the emblem
+// stays as it is. Switched off, the window is again as it was, to the pixel.
+void DesktopIntegrationTest::highContrastTakesTheUsersColours()
+{
+    QFETCH(HighContrastScheme, scheme);
+    QFETCH(bool, openedUnderIt);
+    showJanuary();
+    const QImage designed = m_form->grab().toImage();
+    const qreal ratio = designed.devicePixelRatio();
+    const QRect emblem = textArea(*m_form, "img1", ratio);
+    if (openedUnderIt)
+        closeWindow();
+    if (!setWindowsHighContrast(scheme))
+        QSKIP("no high contrast of Windows' to switch here");
+    const auto switchedOff = qScopeGuard([] { setWindowsHighContrast(std::nullopt); });
+    if (openedUnderIt) {
+        QVERIFY(openWindow());
+        showJanuary();
+    }
+    QTRY_COMPARE(m_form->palette().color(QPalette::Window), scheme.background);
+    const QImage shown = m_form->grab().toImage();
+    const std::tuple<const char*, QColor, QColor> texts[] = {
+        {"lbl6", scheme.text, scheme.background},  // the teal heading
+        {"lbl13", scheme.text, scheme.background}, // the red note on the tariffs
+        {"lbl12", scheme.text, scheme.background}, // «Январь», in blue
+        {"lbl1", scheme.text, scheme.background},
+        {"cbb2", scheme.text, scheme.background}, // the red prompt
+        {"edt1", scheme.text, scheme.background},
+        {"btn1", scheme.buttonText, scheme.buttonFace},
+    };
+    for (const auto& [name, text, ground] : texts) {
+        const ShownText seen = shownText(shown, textArea(*m_form, name, ratio));
+        const QString what = QString("%1: %2 on %3, %4 : 1")
+                                 .arg(name, seen.text.name(), seen.ground.name())
+                                 .arg(seen.contrast, 0, 'f', 2);
+        QVERIFY2(seen.text == text && seen.ground == ground, qPrintable(what));
+        QVERIFY2(seen.contrast >= kReadableContrast, qPrintable(what));
+    }
+    QCOMPARE(shown.copy(emblem), designed.copy(emblem));
+
+    QVERIFY(setWindowsHighContrast(std::nullopt));
+    QTRY_VERIFY2(m_form->grab().toImage() == designed,
+                 "switched off, the window does not look as before");
 }
 
 void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt_data()

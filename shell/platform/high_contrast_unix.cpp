@@ -1,0 +1,10 @@
+#include "shell/platform/high_contrast.h"
+
+#include <QPalette>
+
+std::optional<QPalette> highContrastColours()
+{
+    return std::nullopt;
+}
+
+void followHighContrast(QApplication&) {}
