@@ -9,6 +9,7 @@
 #include "tests/support/app_mode.h"
 #include "tests/support/decimal_symbol.h"
 #include "tests/support/dpi_change.h"
+#include "tests/support/window_menu.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -105,6 +106,8 @@ private Q_SLOTS:
     void windowsDarkAppModeKeepsTheDesktopsColours();
     void anotherScaleTakesTheWholeDesignAtIt_data();
     void anotherScaleTakesTheWholeDesignAtIt();
+    void fixedFramesOfferNoSizing_data();
+    void fixedFramesOfferNoSizing();
     void documentedDecimalSymbolIsRead();
 };
 
@@ -354,6 +357,50 @@ void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
     if (m_form->devicePixelRatio() != 1)
         QSKIP("the sizes written here are those from Qt's scale 1");
     QCOMPARE(answered, outer);
+}
+
+void DesktopIntegrationTest::fixedFramesOfferNoSizing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("menu");
+    // Restore is greyed for a window that is not maximised, and only the main window minimises.
+    QTest::newRow("the main window")
+        << "window" << QStringList{"restore greyed",  "move", "size greyed", "minimize",
+                                   "maximize greyed", "close"};
+    for (const char* box : {"notice", "error"})
+        QTest::newRow(qPrintable(QStringLiteral("the %1 box").arg(box)))
+            << box << QStringList{"restore greyed",  "move", "size greyed", "minimize greyed",
+                                  "maximize greyed", "close"};
+}
+
+// The main window and both boxes have one size each, and their window menu, which Alt+Space
+// brings up, offers no other: «Размер» is greyed in it (the frames' styles, no sizing border
+// among them, are the Windows program check's).
+void DesktopIntegrationTest::fixedFramesOfferNoSizing()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, menu);
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        QSKIP("the window menu is Windows' (elsewhere the window manager's, from the fixed size)");
+    std::optional<QStringList> shown;
+    if (window == QLatin1String("window")) {
+        shown = windowMenuOnAltSpace(*m_form);
+    } else {
+        const ModalDialogAnswerer::Answer escape = ModalDialogAnswerer::pressKey(Qt::Key_Escape);
+        ModalDialogAnswerer answerer({[&](QDialog* box) {
+                                          shown = windowMenuOnAltSpace(*box);
+                                          escape.act(box);
+                                      },
+                                      escape.presses});
+        if (window == QLatin1String("notice"))
+            m_form->ShowNotice("Не введена площадь квартиры! Повторить.");
+        else
+            runHandler(m_form.get(), [] { throw EOverflow(); });
+        QVERIFY(answerer.seen());
+        QCOMPARE(answerer.seen()->objectName, window);
+    }
+    QVERIFY2(shown, "no window menu");
+    QCOMPARE(shown->join(", "), menu.join(", "));
 }
 
 // What Windows documents a program is to read for the user's decimal symbol (GetLocaleInfoEx),
