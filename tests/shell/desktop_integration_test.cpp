@@ -104,8 +104,8 @@ private Q_SLOTS:
     void textsReadableUnderEveryScheme_data();
     void textsReadableUnderEveryScheme();
     void windowsDarkAppModeKeepsTheDesktopsColours();
-    void anotherScaleTakesTheWholeDesignAtIt_data();
-    void anotherScaleTakesTheWholeDesignAtIt();
+    void keepsItsLogicalSizeAcrossAScaleChange_data();
+    void keepsItsLogicalSizeAcrossAScaleChange();
     void fixedFramesOfferNoSizing_data();
     void fixedFramesOfferNoSizing();
     void documentedDecimalSymbolIsRead();
@@ -331,7 +331,7 @@ void DesktopIntegrationTest::windowsDarkAppModeKeepsTheDesktopsColours()
     }
 }
 
-void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt_data()
+void DesktopIntegrationTest::keepsItsLogicalSizeAcrossAScaleChange_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QSize>("outer");
@@ -341,11 +341,16 @@ void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt_data()
     QTest::newRow("144 dpi") << 144 << QSize(1259 + 6, 885 + 30);
 }
 
-// Moved to a screen of another scale, or with the scale of its screen changed, the window takes
-// the whole design at the new scale: the outer size it tells Windows to give it is the client
-// area of the design times the scale in its frame at that scale. Asked from a screen of 96 dpi
-// at Qt's scale 1: Wine hands no QT_ variable on to a program, QT_SCALE_FACTOR neither.
-void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
+// Moved to a screen of another scale, or with the scale of its screen changed, the window keeps
+// its logical size, the design's, fixed as it is (on Windows by Qt::MSWindowsFixedSizeDialogHint,
+// which Qt's scale handling does not read): the outer size it asks Windows for is the client
+// area of the design times the scale in its frame at that scale, and with WM_DPICHANGED it takes
+// the frame Windows then suggests, at the place Windows chose, rather than keep its size in
+// pixels. Asked from a screen of 96 dpi at Qt's scale 1: Wine hands no QT_ variable on to a
+// program, QT_SCALE_FACTOR neither, and its screen keeps the scale it started at, so Qt's own
+// scale, which on Windows makes the new frame's client area the design's 839 x 590 again, stays
+// 1 here.
+void DesktopIntegrationTest::keepsItsLogicalSizeAcrossAScaleChange()
 {
     QFETCH(int, dpi);
     QFETCH(QSize, outer);
@@ -356,7 +361,11 @@ void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
         QSKIP("the frame's sizes written here are Wine's");
     if (m_form->devicePixelRatio() != 1)
         QSKIP("the sizes written here are those from Qt's scale 1");
+    QVERIFY(m_form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QCOMPARE(answered, outer);
+    // Windows puts the window where its place on the new screen is, which need not be the old.
+    const QRect suggested(windowsFrame(*m_form).topLeft() + QPoint(40, 30), answered);
+    QCOMPARE(frameAfterDpiChange(*m_form, dpi, suggested), suggested);
 }
 
 void DesktopIntegrationTest::fixedFramesOfferNoSizing_data()
