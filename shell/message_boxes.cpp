@@ -2,6 +2,7 @@
 
 #include "logic/failures.h"
 #include "shell/accessibility/announcement.h"
+#include "shell/platform/error_sound.h"
 #include "shell/platform/window_frame.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ void takeDesktopFont(QWidget& box)
     box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
-// The error box takes its final size only as it is shown.
+// The error box takes its final size only as it is shown, and sounds then.
 class ErrorBox : public QMessageBox {
 public:
     ErrorBox(const QString& text, QWidget* parent)
@@ -66,7 +67,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        QMessageBox::showEvent(event);
+        showWithErrorSound(*this, [&] { QMessageBox::showEvent(event); });
         centreOnScreen(*this, *screenOfActiveWindow());
     }
     void changeEvent(QEvent* event) override

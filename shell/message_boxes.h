@@ -18,8 +18,9 @@ class QLabel;
 void ShowNotice(QWidget* parent, const QString& text);
 
 // The modal error box for a failure's message: the program's title, the stop icon, the
-// message with the full stop rule applied, and an OK button. A message of more than 600
-// characters shows its first and last 200 with " … " between them.
+// message with the full stop rule applied, and an OK button; on Windows the system's error
+// sound as it shows, once (platform/error_sound.h). A message of more than 600 characters
+// shows its first and last 200 with " … " between them.
 void ShowError(QWidget* parent, const QString& message);
 
 // The notice's own box: the text above one OK button, the default.

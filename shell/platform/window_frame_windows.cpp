@@ -6,13 +6,11 @@
 
 namespace {
 
-// Creates the native window now and changes its styles; Qt takes the frame's new margins from
-// the WM_NCCALCSIZE that SWP_FRAMECHANGED sends.
-void restyle(QWidget& window, LONG_PTR styleOff, LONG_PTR styleOn, LONG_PTR extendedOn)
+// Creates the native window now and adds the extended styles; Qt takes the frame's new margins
+// from the WM_NCCALCSIZE that SWP_FRAMECHANGED sends.
+void addExtendedStyles(QWidget& window, LONG_PTR extendedOn)
 {
     const auto handle = reinterpret_cast<HWND>(window.winId());
-    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);
-    SetWindowLongPtrW(handle, GWL_STYLE, (style & ~styleOff) | styleOn);
     const LONG_PTR extended = GetWindowLongPtrW(handle, GWL_EXSTYLE);
     SetWindowLongPtrW(handle, GWL_EXSTYLE, extended | extendedOn);
     SetWindowPos(handle, nullptr, 0, 0, 0, 0,
@@ -24,13 +22,12 @@ void restyle(QWidget& window, LONG_PTR styleOff, LONG_PTR styleOn, LONG_PTR exte
 void frameMainWindow(QWidget& window)
 {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    restyle(window, WS_THICKFRAME | WS_MAXIMIZEBOX, WS_MINIMIZEBOX,
-            WS_EX_TOOLWINDOW | WS_EX_APPWINDOW);
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    addExtendedStyles(window, WS_EX_TOOLWINDOW | WS_EX_APPWINDOW);
 }
 
 void frameBox(QWidget& box)
 {
-    box.setWindowFlags(box.windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint); // QMessageBox's
-    restyle(box, WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX, 0, 0);
+    box.setWindowFlags(box.windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 }

@@ -11,6 +11,7 @@
 #include "tests/support/decimal_symbol.h"
 #include "tests/support/dpi_change.h"
 #include "tests/support/high_contrast.h"
+#include "tests/support/window_menu.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -156,8 +157,10 @@ private Q_SLOTS:
     void windowsDarkAppModeKeepsTheDesktopsColours();
     void highContrastTakesTheUsersColours_data();
     void highContrastTakesTheUsersColours();
-    void anotherScaleTakesTheWholeDesignAtIt_data();
-    void anotherScaleTakesTheWholeDesignAtIt();
+    void keepsItsLogicalSizeAcrossAScaleChange_data();
+    void keepsItsLogicalSizeAcrossAScaleChange();
+    void fixedFramesOfferNoSizing_data();
+    void fixedFramesOfferNoSizing();
     void documentedDecimalSymbolIsRead();
 
 private:
@@ -439,7 +442,7 @@ void DesktopIntegrationTest::highContrastTakesTheUsersColours()
                  "switched off, the window does not look as before");
 }
 
-void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt_data()
+void DesktopIntegrationTest::keepsItsLogicalSizeAcrossAScaleChange_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QSize>("outer");
@@ -449,11 +452,16 @@ void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt_data()
     QTest::newRow("144 dpi") << 144 << QSize(1259 + 6, 885 + 30);
 }
 
-// Moved to a screen of another scale, or with the scale of its screen changed, the window takes
-// the whole design at the new scale: the outer size it tells Windows to give it is the client
-// area of the design times the scale in its frame at that scale. Asked from a screen of 96 dpi
-// at Qt's scale 1: Wine hands no QT_ variable on to a program, QT_SCALE_FACTOR neither.
-void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
+// Moved to a screen of another scale, or with the scale of its screen changed, the window keeps
+// its logical size, the design's, fixed as it is (on Windows by Qt::MSWindowsFixedSizeDialogHint,
+// which Qt's scale handling does not read): the outer size it asks Windows for is the client
+// area of the design times the scale in its frame at that scale, and with WM_DPICHANGED it takes
+// the frame Windows then suggests, at the place Windows chose, rather than keep its size in
+// pixels. Asked from a screen of 96 dpi at Qt's scale 1: Wine hands no QT_ variable on to a
+// program, QT_SCALE_FACTOR neither, and its screen keeps the scale it started at, so Qt's own
+// scale, which on Windows makes the new frame's client area the design's 839 x 590 again, stays
+// 1 here.
+void DesktopIntegrationTest::keepsItsLogicalSizeAcrossAScaleChange()
 {
     QFETCH(int, dpi);
     QFETCH(QSize, outer);
@@ -464,7 +472,55 @@ void DesktopIntegrationTest::anotherScaleTakesTheWholeDesignAtIt()
         QSKIP("the frame's sizes written here are Wine's");
     if (m_form->devicePixelRatio() != 1)
         QSKIP("the sizes written here are those from Qt's scale 1");
+    QVERIFY(m_form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QCOMPARE(answered, outer);
+    // Windows puts the window where its place on the new screen is, which need not be the old.
+    const QRect suggested(windowsFrame(*m_form).topLeft() + QPoint(40, 30), answered);
+    QCOMPARE(frameAfterDpiChange(*m_form, dpi, suggested), suggested);
+}
+
+void DesktopIntegrationTest::fixedFramesOfferNoSizing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("menu");
+    // Restore is greyed for a window that is not maximised, and only the main window minimises.
+    QTest::newRow("the main window")
+        << "window" << QStringList{"restore greyed",  "move", "size greyed", "minimize",
+                                   "maximize greyed", "close"};
+    for (const char* box : {"notice", "error"})
+        QTest::newRow(qPrintable(QStringLiteral("the %1 box").arg(box)))
+            << box << QStringList{"restore greyed",  "move", "size greyed", "minimize greyed",
+                                  "maximize greyed", "close"};
+}
+
+// The main window and both boxes have one size each, and their window menu, which Alt+Space
+// brings up, offers no other: «Размер» is greyed in it (the frames' styles, no sizing border
+// among them, are the Windows program check's).
+void DesktopIntegrationTest::fixedFramesOfferNoSizing()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, menu);
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        QSKIP("the window menu is Windows' (elsewhere the window manager's, from the fixed size)");
+    std::optional<QStringList> shown;
+    if (window == QLatin1String("window")) {
+        shown = windowMenuOnAltSpace(*m_form);
+    } else {
+        const ModalDialogAnswerer::Answer escape = ModalDialogAnswerer::pressKey(Qt::Key_Escape);
+        ModalDialogAnswerer answerer({[&](QDialog* box) {
+                                          shown = windowMenuOnAltSpace(*box);
+                                          escape.act(box);
+                                      },
+                                      escape.presses});
+        if (window == QLatin1String("notice"))
+            m_form->ShowNotice("Не введена площадь квартиры! Повторить.");
+        else
+            runHandler(m_form.get(), [] { throw EOverflow(); });
+        QVERIFY(answerer.seen());
+        QCOMPARE(answerer.seen()->objectName, window);
+    }
+    QVERIFY2(shown, "no window menu");
+    QCOMPARE(shown->join(", "), menu.join(", "));
 }
 
 // What Windows documents a program is to read for the user's decimal symbol (GetLocaleInfoEx),

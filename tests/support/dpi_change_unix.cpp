@@ -4,3 +4,13 @@ QSize sizeAtDpi(QWidget&, int)
 {
     return {};
 }
+
+QRect windowsFrame(QWidget&)
+{
+    return {};
+}
+
+QRect frameAfterDpiChange(QWidget&, int, const QRect&)
+{
+    return {};
+}

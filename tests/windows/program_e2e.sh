@@ -2,9 +2,10 @@
 # The Windows program under Wine, used as a person would, on the X display and in the Wine
 # prefix of tools/test-windows.sh: its window at its place and size, 208,14 / 54,9 / 2238 typed
 # with real key events and the three results read back through the clipboard, the notice for
-# Enter in an empty field, the error box for the tariff's prompt left in place, the decimal
-# symbol changed in the regional settings while it runs (the next calculation reads and
-# writes "."; set back, ","; the entries pasted, as the fields take no point from the
+# Enter in an empty field, silent, the error box for the tariff's prompt left in place, with the
+# system's stop sound once (no screen reader listens here; screen_reader_e2e.sh has one), the
+# decimal symbol changed in the regional settings while it runs (the next calculation reads
+# and writes "."; set back, ","; the entries pasted, as the fields take no point from the
 # keyboard), and «Выход» ending it with exit code 0.
 # Usage: program_e2e.sh GEKALKA_EXE SET_DECIMAL_SYMBOL_EXE WINDOW_FACTS_EXE SYSTEM_COMMAND_EXE
 set -euo pipefail
@@ -20,14 +21,15 @@ log=$(mktemp)
 shot=${TMPDIR:-/tmp}/gekalka-wine-failure.png
 fail() {
     echo "FAIL: $*" >&2
-    cat "$log" >&2
+    log_without_relay >&2
     if [[ -n $window ]] && command -v pnmtopng >/dev/null; then
         xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot" 2>/dev/null &&
             echo "the screen at the failure: $shot" >&2
     fi
     exit 1
 }
-runner=("${run[@]}")
+source "$(dirname "$0")/system_sounds.sh"
+runner=(env "${sounds_recorded[@]}" "${run[@]}")
 source "$(dirname "$0")/../e2e/window_actions.sh"
 source "$(dirname "$0")/wine_window.sh"
 end() {
@@ -65,6 +67,7 @@ box_closes() {
 
 # A Russian user's decimal symbol, whatever a check before left.
 "${run[@]}" "$set_symbol" , || fail "the decimal symbol could not be set to ,"
+listen_to_sounds
 start
 # Windows' own frame: its outer corner where the program put it, the client area of the design,
 # a tool window's small caption with its close box alone, and a minimise box for the taskbar
@@ -97,17 +100,23 @@ wait_for window_active || { xdotool windowactivate "$window"; wait_for window_ac
     fail "the restored window did not become the active one"
 offset_clicks_to_the_client_area
 
+mark_sounds
 keys Return # in the empty consumption field, where the caret starts
 wait_for windows_are 2 || fail "no notice on Enter in an empty field"
-echo "ok: Enter in the empty field shows the notice"
 box_closes notice
+[[ -z $(sounds_since) ]] || fail "the notice asked Windows for the sounds $(sounds_since)"
+echo "ok: Enter in the empty field shows the notice, which plays no sound"
 
 type_text "208,14"
 retype 130 292 "54,9"
+mark_sounds
 calculate # with the tariff's prompt still in its selector
 wait_for windows_are 2 || fail "no error box for the tariff's prompt"
-echo "ok: the tariff's prompt left in place shows the error box"
 box_closes "error box"
+[[ $(sounds_since) == "MessageBeep(00000010)" ]] ||
+    fail "the error box asked Windows for the sounds «$(sounds_since)», not for the stop sound once"
+echo "ok: the tariff's prompt left in place shows the error box, with the system's stop sound" \
+    "once (MessageBeep(MB_ICONHAND))"
 
 click 440 160 && keys Down # the first tariff, 2238
 calculate
