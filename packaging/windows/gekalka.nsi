@@ -1,12 +1,13 @@
-; The Windows installer: gekalka.exe and its licence texts into Program Files, a shortcut in every
+; The Windows installer: gekalka.exe and its texts into Program Files, a shortcut in every
 ; user's Start menu, one entry among the installed programs, which an installation of another
 ; version takes over in place, and an uninstaller that takes all of it away again. Neither the
 ; installer nor the uninstaller touches a file while the calculator runs: each asks for it to
-; be closed, and under /S ends at once with exit code 2, the installation left as it was.
+; be closed, and under /S ends at once with exit code 2, the installation left as it was. On a
+; Windows older than the program runs on the installer says so and ends with exit code 3.
 ; /S installs (and the uninstaller uninstalls) without a window.
 ; Given by the installer targets (packaging/windows/CMakeLists.txt), all as -D:
 ;   PROGRAM       the gekalka.exe to install
-;   TEXTS         the folder of the licence texts to install beside it
+;   TEXTS         the folder of the texts to install beside it: the read-me and the licences
 ;   LICENCE_PAGE  the text the licence page shows
 ;   ICON          the program's icon file, for the installer and the uninstaller
 ;   VERSION       the program's version, three numbers
@@ -25,6 +26,7 @@ SetCompressor ${COMPRESSOR}
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
+!include WinVer.nsh
 
 !define NAME "Гекалка"
 !define PUBLISHER "Разработчики Гекалки"
@@ -34,6 +36,11 @@ SetCompressor ${COMPRESSOR}
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Gekalka"
 ; What the running calculator holds (shell/platform/running_mark.h).
 !define RUNNING_MARK "Global\ru.gekalka.Gekalka"
+; The first Windows that Qt 6.4, which the program carries, supports: Windows 10 1809. On an
+; earlier one Windows' loader refuses to start the program, whose imports include
+; SetProcessDpiAwarenessContext (1703) and GetDpiForWindow (1607).
+!define FIRST_BUILD 17763
+!define FIRST_WINDOWS "Windows 10 версии 1809 (сборка ${FIRST_BUILD})"
 
 Name "${NAME}"
 ; Russian declines the name: the captions and the pages' texts below say it as Russian does,
@@ -132,6 +139,28 @@ FunctionEnd
 Function .onInit
     SetShellVarContext all
     SetRegView 64
+    ${IfNot} ${AtLeastBuild} ${FIRST_BUILD}
+        ; Windows by the name its users know, else by its version.
+        ${If} ${IsWin10}
+            StrCpy $0 "10"
+        ${ElseIf} ${IsWin8.1}
+            StrCpy $0 "8.1"
+        ${ElseIf} ${IsWin8}
+            StrCpy $0 "8"
+        ${ElseIf} ${IsWin7}
+            StrCpy $0 "7"
+        ${Else}
+            ${WinVerGetMajor} $0
+            ${WinVerGetMinor} $1
+            StrCpy $0 "$0.$1"
+        ${EndIf}
+        ${WinVerGetBuild} $1
+        MessageBox MB_OK|MB_ICONSTOP "Гекалке нужна ${FIRST_WINDOWS} или новее либо Windows 11, \
+            а на этом компьютере Windows $0 (сборка $1): в ней Гекалка не запустится.$\r$\n$\r$\n\
+            Установка прекращена, ничего не изменено." /SD IDOK
+        SetErrorLevel 3
+        Quit
+    ${EndIf}
     Call WaitForClosedProgram
 FunctionEnd
 
@@ -141,8 +170,9 @@ Function un.onInit
     Call un.WaitForClosedProgram
 FunctionEnd
 
-; The licence texts, as packaging/windows/CMakeLists.txt names them.
-!macro LICENCE_TEXTS DO
+; The texts beside the program, as packaging/windows/CMakeLists.txt names them.
+!macro SHIPPED_TEXTS DO
+    !insertmacro ${DO} "README.txt"
     !insertmacro ${DO} "LICENSE.txt"
     !insertmacro ${DO} "THIRD-PARTY-NOTICES.txt"
     !insertmacro ${DO} "licenses\LGPL-3.txt"
@@ -167,7 +197,7 @@ Section
     SetOutPath "$INSTDIR"
     File "/oname=${PROGRAM_FILE}" "${PROGRAM}"
     CreateDirectory "$INSTDIR\licenses"
-    !insertmacro LICENCE_TEXTS INSTALL_TEXT
+    !insertmacro SHIPPED_TEXTS INSTALL_TEXT
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     ; SetOutPath made the program's folder the shortcut's working folder.
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${PROGRAM_FILE}" "" \
@@ -206,7 +236,7 @@ Section "Uninstall"
         Quit
     ${EndIf}
     Delete "$SMPROGRAMS\${NAME}.lnk"
-    !insertmacro LICENCE_TEXTS REMOVE_TEXT
+    !insertmacro SHIPPED_TEXTS REMOVE_TEXT
     RMDir "$INSTDIR\licenses"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The Windows installer as a user and an administrator meet it, under Wine:
+# - on Windows 7 and 8.1 (the prefix's Windows version set so), which the program does not run
+#   on: the installer says so in Russian, or under /S silently, ends with exit code 3 and
+#   installs nothing; the rest on Windows 10;
 # - an earlier version installed silently, and the installer over it while it runs: /S ends
 #   with exit code 2 and leaves the earlier installation whole; with its window it asks, in
 #   Russian, for the calculator to be closed, before its pages and again before it copies the
 #   files; closed, the installation goes on through its pages, which name the program as
 #   Russian declines it, and replaces the earlier version, leaving one entry among the
 #   installed programs;
-# - the installation: gekalka.exe, with its icon, and the licence texts under Program
-#   Files\Гекалка, the same as in the portable zip, a shortcut in every user's Start menu and
+# - the installation: gekalka.exe, with its icon, the read-me and the licence texts under
+#   Program Files\Гекалка, the same as in the portable zip, a shortcut in every user's Start menu and
 #   "Гекалка" among the installed programs; the installed program opens its window "Гекалка";
 # - the uninstaller while it runs, silently as the entry names it, silently in place (where its
 #   exit code is 2) and with its window, which asks for it to be closed: each leaves the
@@ -39,9 +42,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/wait_for.sh"
 work=$(mktemp -d)
 app_pid=""
 wizard_pid=""
+# The Windows version that Wine tells programs, the prefix's (HKCU\Software\Wine, Version):
+# set for the check, and as it was again after it.
+wine_key='HKCU\Software\Wine'
+saved_version=$(wine reg query "$wine_key" /v Version 2>/dev/null | tr -d '\r' |
+    awk '$1 == "Version" {print $3}' || true)
+set_windows() { wine reg add "$wine_key" /v Version /d "$1" /f >/dev/null 2>&1; }
 end() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
     [[ -n $wizard_pid ]] && kill "$wizard_pid" 2>/dev/null
+    if [[ -n $saved_version ]]; then
+        set_windows "$saved_version"
+    else
+        wine reg delete "$wine_key" /v Version /f >/dev/null 2>&1
+    fi
     rm -rf "$work"
 }
 trap end EXIT
@@ -64,6 +78,7 @@ entries='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 key="$entries\\Gekalka"
 # What is handed out beside the program, and a phrase each says.
 texts=(
+    "README.txt|64-разрядная Windows 10 версии 1809 (сборка 17763) или новее"
     "LICENSE.txt|Permission is hereby granted, free of charge"
     "THIRD-PARTY-NOTICES.txt|Как собрать Гекалку с другой версией Qt"
     "licenses/LGPL-3.txt|GNU LESSER GENERAL PUBLIC LICENSE"
@@ -91,6 +106,7 @@ read_entry() { export_key "$key" "$work/entry.txt"; }
 entry_value() { sed -n "s/^\"$1\"=\"\(.*\)\"\$/\1/p" "$work/entry.txt" | sed 's/\\\(.\)/\1/g'; }
 entry_gone() { ! wine reg query "$key" /reg:64 >/dev/null 2>&1; }
 gone() { [[ ! -e $1 ]]; }
+nothing_installed() { gone "$folder" && gone "$shortcut" && entry_gone; }
 # Everything an installation is, as text: each file's name, size, time and checksum, the
 # shortcut's checksum and the entry; compared before and after, it shows what changed.
 installation() {
@@ -153,7 +169,36 @@ uninstaller_copy_runs() {
 uninstaller_copy_gone() { ! uninstaller_copy_runs; }
 uninstaller_copy_ended() { wait_for uninstaller_copy_gone || fail "the uninstaller's copy still runs"; }
 
-[[ ! -e $folder ]] || fail "$folder is there before the installation"
+nothing_installed || fail "$name is installed before the installation"
+# Windows before 10 1809, on which the program does not start, each as the prefix's version,
+# as the installer's box names it, and how the installer is run on it.
+older_windows=(
+    "win7|7 (сборка 7601)|/S"
+    "win81|8.1 (сборка 9600)|window"
+)
+refused=""
+for row in "${older_windows[@]}"; do
+    IFS='|' read -r windows named how <<<"$row"
+    set_windows "$windows"
+    if [[ $how == /S ]]; then
+        code=0
+        wine "$setup" /S || code=$?
+    else
+        wine "$setup" &
+        wizard_pid=$!
+        wait_to_show "Установка Гекалки" "Гекалке нужна Windows 10 версии 1809 (сборка 17763) или новее"
+        shows "Установка Гекалки" "а на этом компьютере Windows $named: в ней Гекалка не запустится." ||
+            fail "on $windows the installer's box does not name Windows $named: $(texts_of "Установка Гекалки")"
+        press Return '^Установка Гекалки$' # OK
+        wait_for_wizard
+    fi
+    [[ $code == 3 ]] || fail "on $windows, $(basename "$setup") ($how) ended with exit code $code"
+    nothing_installed || fail "on $windows, $(basename "$setup") ($how) installed something"
+    refused+=" $windows ($how)"
+done
+echo "ok: on Windows before 10 1809 the installer ends with exit code 3 and installs nothing:$refused"
+set_windows win10
+
 code=0
 wine "$earlier_setup" /S || code=$?
 [[ $code == 0 ]] || fail "$(basename "$earlier_setup") /S ended with exit code $code"
@@ -231,7 +276,7 @@ for text in "${texts[@]}"; do
         fail "$file does not begin with UTF-8's byte order mark"
     ! grep -q $'[^\r]$' "$folder/$file" || fail "$file has lines that do not end in CR LF"
 done
-echo "ok: $folder and $(basename "$zip") hold gekalka.exe and the same licence texts:" \
+echo "ok: $folder and $(basename "$zip") hold gekalka.exe and the same texts:" \
     "$(grep -vx 'gekalka.exe\|uninstall.exe' <<<"$installed_files" | xargs)"
 
 # What Explorer shows for the file: its icon in three sizes, and its description.
