@@ -41,6 +41,9 @@ SetCompressor ${COMPRESSOR}
 ; SetProcessDpiAwarenessContext (1703) and GetDpiForWindow (1607).
 !define FIRST_BUILD 17763
 !define FIRST_WINDOWS "Windows 10 версии 1809 (сборка ${FIRST_BUILD})"
+; The uninstaller's exit code when all is removed but what Windows removes at the next restart,
+; as Windows Installer returns it: deployment tools take it for success.
+!define REBOOT_TO_FINISH 3010
 
 Name "${NAME}"
 ; Russian declines the name: the captions and the pages' texts below say it as Russian does,
@@ -187,7 +190,7 @@ FunctionEnd
     File "/oname=${FILE}" "${TEXTS}\${FILE}"
 !macroend
 !macro REMOVE_TEXT FILE
-    Delete "$INSTDIR\${FILE}"
+    Delete /REBOOTOK "$INSTDIR\${FILE}"
 !macroend
 
 Section
@@ -208,8 +211,12 @@ Section
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\${PROGRAM_FILE}",0'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    ; Run in place (_?=, the rest of the command line), where its exit code says what it did:
+    ; otherwise it hands the work to a copy of itself in the temporary folder and returns 0 at
+    ; once, before the copy has removed anything or found that it may not.
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}" _?=$INSTDIR'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" \
+        '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     ; In kilobytes, as the list of installed programs shows it.
@@ -217,12 +224,59 @@ Section
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+; The uninstaller's own file. Run without _?=, NSIS hands the work to a copy of the uninstaller
+; in the temporary folder, and that copy deletes the file once the first process has ended. Run
+; in place, as the entry names it, the file is this process's image, which Windows lets be
+; renamed but not deleted, once the uninstaller's own handle to it, which shares no deletion, is
+; closed: nothing is read from the file any more. It goes into the temporary folder, whence
+; Windows removes it at the next restart, and the folder can go at once. If it cannot be moved
+; there (another volume), it stays to be removed at the restart.
+Function un.RemoveUninstaller
+    StrCpy $0 "$INSTDIR\${UNINSTALLER}"
+    System::Call 'kernel32::GetLongPathNameW(w r0, w .r1, i ${NSIS_MAX_STRLEN}) i .r2'
+    System::Call 'kernel32::GetLongPathNameW(w "$EXEPATH", w .r3, i ${NSIS_MAX_STRLEN}) i .r2'
+    ${If} $1 != $3 ; a copy in the temporary folder: the first process may still be ending
+        ${For} $2 1 20
+            Delete $0
+            ${IfNot} ${FileExists} $0
+                Return
+            ${EndIf}
+            Sleep 100
+        ${Next}
+    ${Else}
+        ; A process's handles are multiples of 4, those of its first files small ones.
+        ${For} $2 1 1024
+            IntOp $3 $2 * 4
+            System::Call 'kernel32::GetFinalPathNameByHandleW(p r3, w .r4, \
+                i ${NSIS_MAX_STRLEN}, i 0) i .r5'
+            ${If} $5 <> 0
+            ${AndIf} $4 == "\\?\$1"
+                System::Call 'kernel32::CloseHandle(p r3)'
+            ${EndIf}
+        ${Next}
+        GetTempFileName $4
+        Delete $4
+        ClearErrors
+        Rename $0 $4
+        ${IfNot} ${Errors}
+            System::Call 'kernel32::MoveFileExW(w r4, p 0, i 4)' ; MOVEFILE_DELAY_UNTIL_REBOOT
+            Return
+        ${EndIf}
+    ${EndIf}
+    Delete /REBOOTOK $0
+FunctionEnd
+
 ; Only what the installer put there: a folder with files of the user's own in it stays. A file
 ; that a later version no longer installs stays on this list, so that an upgraded installation
-; is still removed whole.
+; is still removed whole. The exit code says what is left: 0 nothing, 2 everything (the
+; calculator runs, or its file is held), 1 everything (the user cancelled on the page), 3010
+; what Windows removes at the next restart (a file held open, or the uninstaller on another
+; volume than the temporary folder).
 Section "Uninstall"
     ; The calculator may have been started while the page was up.
     Call un.WaitForClosedProgram
+    ; Out of the folder, which a process's working folder keeps.
+    SetOutPath "$TEMP"
     ; The program first: while it cannot be removed (a copy without the mark runs, or another
     ; program holds the file open), nothing else is.
   remove_program:
@@ -235,10 +289,17 @@ Section "Uninstall"
         SetErrorLevel 2
         Quit
     ${EndIf}
-    Delete "$SMPROGRAMS\${NAME}.lnk"
     !insertmacro SHIPPED_TEXTS REMOVE_TEXT
-    RMDir "$INSTDIR\licenses"
-    Delete "$INSTDIR\${UNINSTALLER}"
-    RMDir "$INSTDIR"
+    Call un.RemoveUninstaller
+    ${If} ${RebootFlag}
+        RMDir /REBOOTOK "$INSTDIR\licenses"
+        RMDir /REBOOTOK "$INSTDIR"
+        DetailPrint "Остальное Windows удалит при следующем перезапуске."
+        SetErrorLevel ${REBOOT_TO_FINISH}
+    ${Else}
+        RMDir "$INSTDIR\licenses"
+        RMDir "$INSTDIR"
+    ${EndIf}
+    Delete "$SMPROGRAMS\${NAME}.lnk"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -12,10 +12,10 @@
 # - the installation: gekalka.exe, with its icon, the read-me and the licence texts under
 #   Program Files\Гекалка, the same as in the portable zip, a shortcut in every user's Start menu and
 #   "Гекалка" among the installed programs; the installed program opens its window "Гекалка";
-# - the uninstaller while it runs, silently as the entry names it, silently in place (where its
-#   exit code is 2) and with its window, which asks for it to be closed: each leaves the
-#   installation whole; closed, the program ends with exit code 0, and the silent
-#   uninstallation takes the folder, the shortcut and the entry away again.
+# - the uninstaller while it runs, as the entry names it silently and with its window, which
+#   asks for it to be closed: each ends with exit code 2 and leaves the installation whole;
+#   closed, the program ends with exit code 0, and the uninstaller as the entry names it ends
+#   with exit code 0 once the folder, the shortcut and the entry are gone.
 # Runs in the Wine prefix and on the X display (with a window manager) that the environment
 # names: WINEPREFIX, DISPLAY, and wine, xdotool, wmctrl, wrestool and icotool on PATH.
 # Usage: installer_check.sh SETUP_EXE EARLIER_SETUP_EXE PORTABLE_ZIP WINDOW_TEXTS_EXE
@@ -157,17 +157,25 @@ wait_for_wizard() {
     wait "$wizard_pid" || code=$?
     wizard_pid=""
 }
-# The uninstaller hands itself to a copy in the temporary folder and returns at once, so that
-# it can remove its own file: the copy, in this prefix, is waited for.
-uninstaller_copy_runs() {
-    local pid
-    for pid in $(pgrep -f 'Un\.exe'); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
-    done
-    return 1
+# A command line as the entry holds it, run as Windows would: the program, quoted, and its
+# arguments split at spaces (_?=, the last, is read to the end of the line, which wine would
+# quote were the folder one argument). In the background when the second argument is "&", with
+# wizard_pid set; else code is its exit code.
+split_command() {
+    [[ $1 =~ ^\"([^\"]+)\"\ (.+)$ ]] || fail "the entry's command is '$1'"
+    command_program=${BASH_REMATCH[1]}
+    read -r -a command_arguments <<<"${BASH_REMATCH[2]}"
 }
-uninstaller_copy_gone() { ! uninstaller_copy_runs; }
-uninstaller_copy_ended() { wait_for uninstaller_copy_gone || fail "the uninstaller's copy still runs"; }
+run_command() {
+    split_command "$1"
+    if [[ ${2:-} == "&" ]]; then
+        wine "$command_program" "${command_arguments[@]}" &
+        wizard_pid=$!
+    else
+        code=0
+        wine "$command_program" "${command_arguments[@]}" || code=$?
+    fi
+}
 
 nothing_installed || fail "$name is installed before the installation"
 # Windows before 10 1809, on which the program does not start, each as the prefix's version,
@@ -302,40 +310,33 @@ done
 [[ $(entry_value InstallLocation) == "$location" ]] ||
     fail "the uninstall entry's InstallLocation is '$(entry_value InstallLocation)'"
 quiet=$(entry_value QuietUninstallString)
-[[ $quiet =~ ^\"([^\"]+)\"\ (.+)$ ]] || fail "QuietUninstallString is '$quiet'"
-uninstaller=${BASH_REMATCH[1]}
-uninstaller_arguments=${BASH_REMATCH[2]}
-echo "ok: $name $(entry_value DisplayVersion) is among the installed programs, removed by $quiet"
+uninstall=$(entry_value UninstallString)
+echo "ok: $name $(entry_value DisplayVersion) is among the installed programs, removed by" \
+    "$quiet and, with its window, $uninstall"
 
 start_program
 echo "ok: the installed program shows its window $name"
 installation >"$work/whole.txt"
-# shellcheck disable=SC2086 # the entry's arguments, split as Windows would
-wine "$uninstaller" $uninstaller_arguments || fail "$quiet ended with exit code $?"
-uninstaller_copy_ended
+run_command "$quiet"
+[[ $code == 2 ]] || fail "while the program ran, $quiet ended with exit code $code"
 is_whole || fail "$quiet changed the installation while the program ran"
-# Run in place (_?=FOLDER, the last argument, read to the end of the command line, which
-# wine would quote were the folder one argument), the uninstaller's exit code is its own.
-read -r -a folder_words <<<"$location"
-in_place=("_?=${folder_words[0]}" "${folder_words[@]:1}")
-code=0
-wine "$uninstaller" /S "${in_place[@]}" || code=$?
-[[ $code == 2 ]] || fail "run in place while the program ran, the uninstaller ended with exit code $code"
-is_whole || fail "run in place while the program ran, the uninstaller changed the installation"
-wine "$uninstaller" || fail "the uninstaller with its window ended with exit code $?"
+run_command "$uninstall" "&"
 wait_to_show "Удаление Гекалки" "Гекалка сейчас запущена, и удалить её нельзя."
 press Escape '^Удаление Гекалки$' # Cancel
-uninstaller_copy_ended
+wait_for_wizard
+[[ $code == 2 ]] || fail "while the program ran, $uninstall ended with exit code $code"
 is_whole || fail "the uninstaller with its window changed the installation while the program ran"
-echo "ok: while the program runs, the uninstaller leaves the installation whole: run as the" \
-    "entry says ($quiet), in place (exit code 2), and with its window, which asks for the" \
-    "program to be closed"
+echo "ok: while the program runs, the uninstaller ends with exit code 2 and leaves the" \
+    "installation whole: run silently as the entry says ($quiet), and with its window, which" \
+    "asks for the program to be closed"
 close_program
 echo "ok: closed, the program ends with exit code 0"
 
-# shellcheck disable=SC2086 # the entry's arguments, split as Windows would
-wine "$uninstaller" $uninstaller_arguments || fail "$quiet ended with exit code $?"
-wait_for gone "$folder" || fail "$folder stays after the uninstallation: $(ls "$folder")"
-wait_for gone "$shortcut" || fail "the shortcut $name.lnk stays after the uninstallation"
-wait_for entry_gone || fail "the uninstall entry stays after the uninstallation"
-echo "ok: $quiet removed the folder, the shortcut and the uninstall entry"
+run_command "$quiet"
+[[ $code == 0 ]] || fail "$quiet ended with exit code $code"
+# All gone as it ends, not later.
+gone "$folder" || fail "$quiet left in $folder: $(find "$folder" -printf '%P ')"
+gone "$shortcut" || fail "the shortcut $name.lnk stays after the uninstallation"
+entry_gone || fail "the uninstall entry stays after the uninstallation"
+echo "ok: $quiet ended with exit code 0 when it had removed the folder, the shortcut and the" \
+    "uninstall entry"
