@@ -1,9 +1,10 @@
-; The Windows installer: gekalka.exe and its texts into Program Files, a shortcut in every
-; user's Start menu, one entry among the installed programs, which an installation of another
-; version takes over in place, and an uninstaller that takes all of it away again. Neither the
-; installer nor the uninstaller touches a file while the calculator runs: each asks for it to
-; be closed, and under /S ends at once with exit code 2, the installation left as it was. On a
-; Windows older than the program runs on the installer says so and ends with exit code 3.
+; The Windows installer: gekalka.exe and its texts into Program Files, a shortcut in every user's
+; Start menu, one entry among the installed programs, and an uninstaller that takes all of it
+; away again. An installation of any version over an existing one goes into that one's folder,
+; whatever folder it is given, and takes over its entry: there is never a second copy. Neither
+; the installer nor the uninstaller touches a file while the calculator runs: each asks for it
+; to be closed, and under /S ends at once with exit code 2, the installation left as it was. On
+; a Windows older than the program runs on the installer says so and ends with exit code 3.
 ; /S installs (and the uninstaller uninstalls) without a window.
 ; Given by the installer targets (packaging/windows/CMakeLists.txt), all as -D:
 ;   PROGRAM       the gekalka.exe to install
@@ -24,7 +25,6 @@ Target amd64-unicode
 SetCompressor ${COMPRESSOR}
 
 !include MUI2.nsh
-!include FileFunc.nsh
 !include LogicLib.nsh
 !include WinVer.nsh
 
@@ -52,8 +52,6 @@ Caption "Установка Гекалки"
 UninstallCaption "Удаление Гекалки"
 OutFile "${OUTPUT}"
 InstallDir "$PROGRAMFILES64\${NAME}"
-; A second installation, of this version or another, goes where the first one is.
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ManifestDPIAware true
 BrandingText "${NAME} ${VERSION}"
@@ -81,10 +79,13 @@ AllowSkipFiles off
     программой, а их тексты будут установлены рядом с ней. Нажмите кнопку «Далее», чтобы продолжить."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
-!define MUI_PAGE_HEADER_SUBTEXT "Выберите папку, в которую будет установлена Гекалка."
-!define MUI_DIRECTORYPAGE_TEXT_TOP "Мастер установит Гекалку в эту папку. Чтобы установить её в \
-    другую, нажмите кнопку «Обзор» и выберите папку. Нажмите кнопку «Установить», чтобы начать \
-    установку."
+; Over an existing installation the page names its folder, which cannot be changed there
+; (.onInit, DirectoryShow).
+Var DirectorySubtext
+Var DirectoryText
+!define MUI_PAGE_HEADER_SUBTEXT "$DirectorySubtext"
+!define MUI_DIRECTORYPAGE_TEXT_TOP "$DirectoryText"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW DirectoryShow
 !insertmacro MUI_PAGE_DIRECTORY
 !define MUI_PAGE_HEADER_SUBTEXT "Подождите, пока файлы Гекалки копируются на компьютер."
 !insertmacro MUI_PAGE_INSTFILES
@@ -138,6 +139,10 @@ FunctionEnd
 !insertmacro WAIT_FOR_CLOSED_PROGRAM "un." "Гекалка сейчас запущена, и удалить её нельзя.$\r$\n\
     $\r$\nЗакройте Гекалку и повторите попытку или отмените удаление."
 
+; The folder of the installation there is, or "" if there is none: the one the entry among the
+; installed programs names, if the program or its uninstaller is there.
+Var Installed
+
 ; For every user: the Start menu of all users and the machine's part of the registry.
 Function .onInit
     SetShellVarContext all
@@ -165,6 +170,40 @@ Function .onInit
         Quit
     ${EndIf}
     Call WaitForClosedProgram
+    ; Over an existing installation, into its folder, whatever /D or the page said: a second
+    ; copy elsewhere would be left out of the entry, and its uninstaller would take away the
+    ; entry and the shortcut of this one.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+        ${If} ${FileExists} "$0\${PROGRAM_FILE}"
+        ${OrIf} ${FileExists} "$0\${UNINSTALLER}"
+            StrCpy $Installed $0
+            StrCpy $INSTDIR $0
+        ${EndIf}
+    ${EndIf}
+    ${If} $Installed == ""
+        StrCpy $DirectorySubtext "Выберите папку, в которую будет установлена Гекалка."
+        StrCpy $DirectoryText "Мастер установит Гекалку в эту папку. Чтобы установить её в \
+            другую, нажмите кнопку «Обзор» и выберите папку. Нажмите кнопку «Установить», чтобы \
+            начать установку."
+    ${Else}
+        ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+        StrCpy $DirectorySubtext "Гекалка будет установлена туда, где она уже есть."
+        StrCpy $DirectoryText "Гекалка $0 уже установлена в эту папку, и мастер установит \
+            Гекалку ${VERSION} на её место. Чтобы установить Гекалку в другую папку, сначала \
+            удалите её. Нажмите кнопку «Установить», чтобы начать установку."
+    ${EndIf}
+FunctionEnd
+
+; Over an existing installation, the folder and «Обзор…» are there to be read only.
+Function DirectoryShow
+    ${If} $Installed != ""
+        FindWindow $0 "#32770" "" $HWNDPARENT
+        GetDlgItem $1 $0 1019 ; the folder
+        EnableWindow $1 0
+        GetDlgItem $1 $0 1001 ; «Обзор…»
+        EnableWindow $1 0
+    ${EndIf}
 FunctionEnd
 
 Function un.onInit
@@ -191,6 +230,13 @@ FunctionEnd
 !macroend
 !macro REMOVE_TEXT FILE
     Delete /REBOOTOK "$INSTDIR\${FILE}"
+!macroend
+; Adds the size of the installed FILE, in bytes, to $R0.
+!macro ADD_SIZE FILE
+    FileOpen $0 "$INSTDIR\${FILE}" r
+    FileSeek $0 0 END $1
+    FileClose $0
+    IntOp $R0 $R0 + $1
 !macroend
 
 Section
@@ -219,10 +265,41 @@ Section
         '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-    ; In kilobytes, as the list of installed programs shows it.
-    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    ; The installed files, in kilobytes, as the list of installed programs shows it; not the
+    ; folder's whole content, which may be the user's, as C:\ would be.
+    StrCpy $R0 0
+    !insertmacro ADD_SIZE "${PROGRAM_FILE}"
+    !insertmacro ADD_SIZE "${UNINSTALLER}"
+    !insertmacro SHIPPED_TEXTS ADD_SIZE
+    IntOp $R0 $R0 + 1023
+    IntOp $R0 $R0 / 1024
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $R0
 SectionEnd
+
+; Whether the entry among the installed programs and the shortcut are this installation's: the
+; entry names this folder, or there is none. A copy elsewhere, such as a folder copied whole,
+; leaves them to the installation they name. Answers 1 or 0 on the stack.
+Function un.OwnsEntry
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == ""
+        Push 1
+        Return
+    ${EndIf}
+    ; Each folder by its long name: the uninstaller may have been started by the short one.
+    System::Call 'kernel32::GetLongPathNameW(w r0, w .r1, i ${NSIS_MAX_STRLEN}) i .r2'
+    ${If} $2 = 0
+        StrCpy $1 $0
+    ${EndIf}
+    System::Call 'kernel32::GetLongPathNameW(w "$INSTDIR", w .r3, i ${NSIS_MAX_STRLEN}) i .r2'
+    ${If} $2 = 0
+        StrCpy $3 $INSTDIR
+    ${EndIf}
+    ${If} $1 == $3 ; as Windows compares names, whatever their case
+        Push 1
+    ${Else}
+        Push 0
+    ${EndIf}
+FunctionEnd
 
 ; The uninstaller's own file. Run without _?=, NSIS hands the work to a copy of the uninstaller
 ; in the temporary folder, and that copy deletes the file once the first process has ended. Run
@@ -275,6 +352,8 @@ FunctionEnd
 Section "Uninstall"
     ; The calculator may have been started while the page was up.
     Call un.WaitForClosedProgram
+    Call un.OwnsEntry
+    Pop $R1
     ; Out of the folder, which a process's working folder keeps.
     SetOutPath "$TEMP"
     ; The program first: while it cannot be removed (a copy without the mark runs, or another
@@ -300,6 +379,8 @@ Section "Uninstall"
         RMDir "$INSTDIR\licenses"
         RMDir "$INSTDIR"
     ${EndIf}
-    Delete "$SMPROGRAMS\${NAME}.lnk"
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ${If} $R1 = 1
+        Delete "$SMPROGRAMS\${NAME}.lnk"
+        DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ${EndIf}
 SectionEnd

@@ -7,15 +7,20 @@
 #   with exit code 2 and leaves the earlier installation whole; with its window it asks, in
 #   Russian, for the calculator to be closed, before its pages and again before it copies the
 #   files; closed, the installation goes on through its pages, which name the program as
-#   Russian declines it, and replaces the earlier version, leaving one entry among the
-#   installed programs;
+#   Russian declines it and the folder it is installed in, which cannot be changed there, and
+#   replaces the earlier version, leaving one entry among the installed programs;
+# - another folder named (/D) over an installation: the installation is made where the first one
+#   is; the uninstaller of a copy elsewhere, with its window, ends with exit code 0 once it has
+#   removed that copy alone, and leaves the entry and the shortcut to the installation they name;
 # - the installation: gekalka.exe, with its icon, the read-me and the licence texts under
-#   Program Files\Гекалка, the same as in the portable zip, a shortcut in every user's Start menu and
-#   "Гекалка" among the installed programs; the installed program opens its window "Гекалка";
+#   Program Files\Гекалка, the same as in the portable zip, a shortcut in every user's Start
+#   menu and "Гекалка" among the installed programs, its size that of the installed files
+#   alone; the installed program opens its window "Гекалка";
 # - the uninstaller while it runs, as the entry names it silently and with its window, which
 #   asks for it to be closed: each ends with exit code 2 and leaves the installation whole;
 #   closed, the program ends with exit code 0, and the uninstaller as the entry names it ends
-#   with exit code 0 once the folder, the shortcut and the entry are gone.
+#   with exit code 0 once the folder (but for a file of the user's own in it), the shortcut and
+#   the entry are gone.
 # Runs in the Wine prefix and on the X display (with a window manager) that the environment
 # names: WINEPREFIX, DISPLAY, and wine, xdotool, wmctrl, wrestool and icotool on PATH.
 # Usage: installer_check.sh SETUP_EXE EARLIER_SETUP_EXE PORTABLE_ZIP WINDOW_TEXTS_EXE
@@ -72,6 +77,11 @@ version=$(version_of "$setup")
 earlier_version=$(version_of "$earlier_setup")
 location="C:\\Program Files\\$name"
 folder="$WINEPREFIX/drive_c/Program Files/$name"
+# Another folder, as /D names it, and a copy of the installation there.
+other_location="C:\\Other\\$name"
+other_folder="$WINEPREFIX/drive_c/Other/$name"
+# A file of the user's own in the installation's folder, which is no part of it.
+own_file="мои расчёты.txt"
 program_windows_path="$location\\gekalka.exe"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
 entries='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -102,11 +112,17 @@ export_key() {
     iconv -f UTF-16 -t UTF-8 "$work/exported.reg" | tr -d '\r' >"$2"
 }
 read_entry() { export_key "$key" "$work/entry.txt"; }
-# One text value of the entry read last, unquoted.
+# One text value of the entry read last, unquoted, and one number value.
 entry_value() { sed -n "s/^\"$1\"=\"\(.*\)\"\$/\1/p" "$work/entry.txt" | sed 's/\\\(.\)/\1/g'; }
+entry_number() { echo $((16#$(sed -n "s/^\"$1\"=dword:\([0-9a-f]*\)\$/\1/p" "$work/entry.txt"))); }
+# The number of entries named Гекалка among the installed programs.
+entries_named() {
+    export_key "$entries" "$work/entries.txt" || fail "no list of installed programs"
+    grep -c "^\"DisplayName\"=\"$name\"\$" "$work/entries.txt" || true
+}
 entry_gone() { ! wine reg query "$key" /reg:64 >/dev/null 2>&1; }
 gone() { [[ ! -e $1 ]]; }
-nothing_installed() { gone "$folder" && gone "$shortcut" && entry_gone; }
+nothing_installed() { gone "$folder" && gone "$other_folder" && gone "$shortcut" && entry_gone; }
 # Everything an installation is, as text: each file's name, size, time and checksum, the
 # shortcut's checksum and the entry; compared before and after, it shows what changed.
 installation() {
@@ -115,6 +131,8 @@ installation() {
     read_entry && cat "$work/entry.txt"
 }
 is_whole() { diff "$work/whole.txt" <(installation 2>&1) >&2; }
+# The copy elsewhere, as text the same way.
+other_copy() { (cd "$other_folder" && find . -type f -printf '%P %s %T@ ' -exec sha256sum {} \; | sort); }
 
 # The calculator as the user starts and closes it.
 visible_window() { xdotool search --onlyvisible --name "^$name\$"; }
@@ -214,13 +232,16 @@ read_entry || fail "no uninstall entry $key after $(basename "$earlier_setup") /
 [[ $(entry_value DisplayVersion) == "$earlier_version" ]] ||
     fail "the entry says version $(entry_value DisplayVersion) after $(basename "$earlier_setup")"
 echo "ok: $(basename "$earlier_setup") /S installed $name $earlier_version"
+# Some 300 KB of the user's, which the installation's size leaves out.
+printf 'Расчёт за январь.\r\n%.0s' $(seq 10000) >"$folder/$own_file"
 
 start_program
 installation >"$work/whole.txt"
 code=0
-wine "$setup" /S || code=$?
+wine "$setup" /S "/D=$other_location" || code=$?
 [[ $code == 2 ]] || fail "over the running $earlier_version, $(basename "$setup") /S ended with exit code $code"
 is_whole || fail "over the running $earlier_version, $(basename "$setup") /S changed the installation"
+gone "$other_folder" || fail "over the running $earlier_version, $(basename "$setup") /S made $other_folder"
 echo "ok: over the running $name $earlier_version, $(basename "$setup") /S ends with exit code 2" \
     "and leaves the installation as it was"
 
@@ -237,7 +258,9 @@ done
 press Return '^Установка Гекалки ?$' # Next
 wait_to_show "Установка Гекалки" "Гекалка $version для Windows: лицензии и исходные тексты"
 press Return '^Установка Гекалки ?$' # Next
-for shown in "Мастер установит Гекалку в эту папку." "$location"; do
+# The folder there is, which the page does not let be changed.
+for shown in "Гекалка $earlier_version уже установлена в эту папку, и мастер установит Гекалку $version на её место." \
+    "[disabled] $location" "[disabled] О&бзор"; do
     wait_to_show "Установка Гекалки" "$shown"
 done
 start_program
@@ -255,18 +278,57 @@ wait_for_wizard
 echo "ok: with its window, over the running $name $earlier_version, $(basename "$setup") asks for" \
     "it to be closed («$running_box»), before its pages and again before it copies the files;" \
     "closed, it installs $version, its welcome, directory and finish pages naming" \
-    "«мастер установки Гекалки» and «установит Гекалку»"
+    "«мастер установки Гекалки» and «установит Гекалку», the directory page the folder of" \
+    "$earlier_version, which cannot be changed"
 
-export_key "$entries" "$work/entries.txt" || fail "no list of installed programs"
-named=$(grep -c "^\"DisplayName\"=\"$name\"\$" "$work/entries.txt" || true)
+named=$(entries_named)
 [[ $named == 1 ]] || fail "$named entries named $name among the installed programs"
 read_entry || fail "no uninstall entry $key in the 64-bit registry"
 [[ $(entry_value DisplayVersion) == "$version" ]] ||
     fail "after the upgrade the entry says version $(entry_value DisplayVersion)"
-echo "ok: $version replaced $earlier_version, one entry among the installed programs"
+[[ $(entry_value InstallLocation) == "$location" ]] ||
+    fail "after the upgrade the entry's InstallLocation is '$(entry_value InstallLocation)'"
+echo "ok: $version replaced $earlier_version in $location, one entry among the installed programs"
+
+# A copy of the installation elsewhere, a folder copied whole, and /D naming that folder.
+mkdir -p "$(dirname "$other_folder")"
+cp -a "$folder" "$other_folder"
+rm "$other_folder/$own_file"
+other_copy >"$work/other.txt"
+touch "$work/before-reinstall"
+code=0
+wine "$setup" /S "/D=$other_location" || code=$?
+[[ $code == 0 ]] || fail "$(basename "$setup") /S /D=$other_location ended with exit code $code"
+[[ -n $(find "$folder/gekalka.exe" -cnewer "$work/before-reinstall") ]] ||
+    fail "$(basename "$setup") /S /D=$other_location did not install into $location"
+diff "$work/other.txt" <(other_copy) >&2 ||
+    fail "$(basename "$setup") /S /D=$other_location changed $other_folder"
+named=$(entries_named)
+read_entry || fail "no uninstall entry after $(basename "$setup") /S /D=$other_location"
+[[ $named == 1 && $(entry_value InstallLocation) == "$location" ]] ||
+    fail "after /D=$other_location: $named entries, InstallLocation '$(entry_value InstallLocation)'"
+installation >"$work/whole.txt"
+wine "$other_location\\uninstall.exe" "_?=$other_location" &
+wizard_pid=$!
+for shown in "Гекалка будет удалена из этой папки." "$other_location"; do
+    wait_to_show "Удаление Гекалки" "$shown"
+done
+press Return '^Удаление Гекалки ?$' # Uninstall
+wait_to_show "Удаление Гекалки" "Удаление программы успешно завершено."
+press Return '^Удаление Гекалки ?$' # Close
+wait_for_wizard
+[[ $code == 0 ]] || fail "the uninstaller of the copy in $other_location ended with exit code $code"
+gone "$other_folder" ||
+    fail "the uninstaller of the copy left $(find "$other_folder" -printf '%P ')"
+rmdir "$(dirname "$other_folder")"
+is_whole || fail "the uninstaller of the copy in $other_location changed the installation"
+echo "ok: /S /D=$other_location over an installation installs into $location; the uninstaller" \
+    "of a copy in $other_location, with its window, ends with exit code 0 once it has removed" \
+    "that copy, and leaves the entry and the shortcut"
 
 listed=$(cd "$folder" && find . -type f -printf '%P\n' | sort)
-[[ $listed == "$installed_files" ]] || fail "$folder holds $(xargs <<<"$listed")"
+[[ $listed == "$(printf '%s\n' "$own_file" "$installed_files" | sort)" ]] ||
+    fail "$folder holds $(xargs <<<"$listed")"
 mkdir "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$zip") || fail "$(basename "$zip") does not unpack"
 unpacked=$(cd "$work/zip" && find . -type f -printf '%P\n' | sort)
@@ -309,10 +371,14 @@ for value in DisplayVersion Publisher DisplayIcon; do
 done
 [[ $(entry_value InstallLocation) == "$location" ]] ||
     fail "the uninstall entry's InstallLocation is '$(entry_value InstallLocation)'"
+# In kilobytes, the installed files' alone, rounded up.
+bytes=$(cd "$folder" && xargs -d '\n' stat -c %s <<<"$installed_files" | awk '{sum += $1} END {print sum}')
+[[ $(entry_number EstimatedSize) == $(((bytes + 1023) / 1024)) ]] ||
+    fail "the entry's EstimatedSize is $(entry_number EstimatedSize) KB, the installed files $bytes bytes"
 quiet=$(entry_value QuietUninstallString)
 uninstall=$(entry_value UninstallString)
-echo "ok: $name $(entry_value DisplayVersion) is among the installed programs, removed by" \
-    "$quiet and, with its window, $uninstall"
+echo "ok: $name $(entry_value DisplayVersion) is among the installed programs, of" \
+    "$(entry_number EstimatedSize) KB, removed by $quiet and, with its window, $uninstall"
 
 start_program
 echo "ok: the installed program shows its window $name"
@@ -335,8 +401,10 @@ echo "ok: closed, the program ends with exit code 0"
 run_command "$quiet"
 [[ $code == 0 ]] || fail "$quiet ended with exit code $code"
 # All gone as it ends, not later.
-gone "$folder" || fail "$quiet left in $folder: $(find "$folder" -printf '%P ')"
+listed=$(cd "$folder" && find . -printf '%P\n' | sort)
+[[ $listed == "$(printf '\n%s' "$own_file")" ]] || fail "$quiet left in $folder: $(xargs <<<"$listed")"
 gone "$shortcut" || fail "the shortcut $name.lnk stays after the uninstallation"
 entry_gone || fail "the uninstall entry stays after the uninstallation"
-echo "ok: $quiet ended with exit code 0 when it had removed the folder, the shortcut and the" \
-    "uninstall entry"
+rm -r "$folder"
+echo "ok: $quiet ended with exit code 0 when it had removed the installation, the shortcut and" \
+    "the uninstall entry, and left the user's $own_file"
