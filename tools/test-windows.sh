@@ -86,13 +86,17 @@ if grep -qiE 'qt6|libstdc|libgcc|winpthread|jpeg|gmp|zlib|png|harfbuzz|pcre' <<<
 fi
 echo "ok: $program, $(du -k "$program" | cut -f1) KiB with its debugging information," \
     "needs only Windows' own DLLs: $dlls"
-# Its application manifest: made for Windows 10 and 11, aware of each monitor's DPI (v2).
+# Its application manifest: made for Windows 10 and 11 and nothing earlier, where it does not
+# start, aware of each monitor's DPI (v2).
 manifest=$(wrestool -x --raw --type=24 "$program" 2>/dev/null | tr -d '\r')
-for declared in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
-    '>PerMonitorV2</dpiAwareness>' '>true/pm</dpiAware>'; do
-    grep -qF "$declared" <<<"$manifest" || { echo "FAIL: $program's manifest lacks $declared"; exit 1; }
-done
-echo "ok: $program's manifest declares Windows 10 and 11 and per-monitor DPI awareness (v2)"
+supported=$(sed -n 's/.*<supportedOS Id="\([^"]*\)".*/\1/p' <<<"$manifest" | paste -sd ' ')
+[[ $supported == '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' ]] ||
+    { echo "FAIL: $program's manifest declares the Windows '$supported'"; exit 1; }
+grep -qF '>PerMonitorV2</dpiAwareness>' <<<"$manifest" ||
+    { echo "FAIL: $program's manifest lacks per-monitor DPI awareness (v2)"; exit 1; }
+# dpiAware is read only by Windows before 10 1607, which the program does not run on.
+! grep -q '<dpiAware[ >]' <<<"$manifest" || { echo "FAIL: $program's manifest has dpiAware"; exit 1; }
+echo "ok: $program's manifest declares Windows 10 and 11 alone and per-monitor DPI awareness (v2)"
 # What is handed out is the same from every build of the commit, and names no folder here.
 tests/windows/reproducible_test.sh build-windows
 

@@ -2,7 +2,8 @@
 // visible top-level window with the given title, one a line in UTF-8, line breaks within a text
 // made spaces. The installer's check reads the pages and the boxes of the installer and the
 // uninstaller so, since Windows draws their texts itself, out of reach of X. A title matches
-// without its trailing spaces: the installer's pages add one to theirs.
+// without its trailing spaces: the installer's pages add one to theirs. The text of a control
+// that takes no input (disabled) comes after "[disabled] ".
 // Usage: window_texts TITLE   (exit code 1 when no visible window has that title)
 #include <windows.h>
 
@@ -55,8 +56,10 @@ BOOL CALLBACK addChild(HWND child, LPARAM found)
     if (IsWindowVisible(child)) {
         const std::wstring text = textOf(child);
         // An icon's text is the number of its resource, after 0xFFFF: nothing shown.
-        if (!text.empty() && text.front() != L'\xFFFF')
-            reinterpret_cast<Found*>(found)->texts += utf8(text) + "\n";
+        if (!text.empty() && text.front() != L'\xFFFF') {
+            reinterpret_cast<Found*>(found)->texts +=
+                (IsWindowEnabled(child) ? "" : "[disabled] ") + utf8(text) + "\n";
+        }
     }
     return TRUE;
 }
