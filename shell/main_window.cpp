@@ -123,8 +123,12 @@ TForm1::TForm1(QWidget* parent)
     move((QPointF(kDesignedPlace) / screen()->devicePixelRatio()).toPoint());
 
     applyPixelFontSizes(this);
-    if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
-        scaleDesign(*this, textHeight);
+    m_design = DesignLayout(*this);
+    m_textHeight = windowFontTextHeight();
+    if (m_textHeight != kDesignTextHeight) {
+        m_layoutFactor = static_cast<double>(m_textHeight) / kDesignTextHeight;
+        m_design.layOut(*this, m_layoutFactor);
+    }
     m_designedSize = size();
     // The fields take texts of any length, a pasted one too (Qt would stop at 32767), but
     // only its first line: a line break would hide in a one-line field. Their undo history

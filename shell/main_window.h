@@ -17,6 +17,7 @@
 
 #include "logic/calculator_window.h"
 #include "logic/payment_calculation.h"
+#include "shell/design_scaling.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -67,7 +68,10 @@ private:
     StoredResults m_results;
     std::string m_decimalSeparator;
     QPalette m_designColours;     // the sky blue alone; every other colour is the desktop's
-    QSize m_designedSize;         // of the client area, scaled to the font found; fixed
+    DesignLayout m_design;        // the form as it was made, for every layout
+    int m_textHeight = 0;         // of the Tahoma found (windowFontTextHeight)
+    double m_layoutFactor = 1;    // of the design's lengths as laid out, in Qt's pixels
+    QSize m_designedSize;         // of the client area, as laid out; fixed
     Announcement* m_announcement; // what screen readers are told beyond what they find
     bool m_totalWritten = false;  // by the calculation under way
     bool m_frameUnknown = false;  // when the window was placed, to place it again once known
