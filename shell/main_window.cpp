@@ -30,8 +30,10 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QWindow>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -122,14 +124,19 @@ TForm1::TForm1(QWidget* parent)
     frameMainWindow(*this);
     setFixedSize(kClientSize);
     // The designed place is in screen pixels, Qt's positions in scaled ones: this is the
-    // nearest, and on X the window is put exactly there once shown (placeFrameOnScreen).
-    // A window placed by move() gets north-west gravity in its size hints from Qt, which
-    // makes a position the frame's outer corner; placeFrameOnScreen relies on it.
+    // nearest, for the frame's outer corner as move() takes it, and once the window is shown
+    // it is put exactly there (placeFrameOnScreen).
     move((QPointF(kDesignedPlace) / screen()->devicePixelRatio()).toPoint());
 
     applyPixelFontSizes(this);
-    if (const int textHeight = windowFontTextHeight(); textHeight != kDesignTextHeight)
-        scaleDesign(*this, textHeight);
+    // Laid out with the Tahoma found here; at the screen's scale, or the largest that fits its
+    // work area, once shown (fitToScreen).
+    m_design = DesignLayout(*this);
+    m_textHeight = windowFontTextHeight();
+    if (m_textHeight != kDesignTextHeight) {
+        m_layoutFactor = static_cast<double>(m_textHeight) / kDesignTextHeight;
+        m_design.layOut(*this, m_layoutFactor);
+    }
     m_designedSize = size();
     // The fields take texts of any length, a pasted one too (Qt would stop at 32767), but
     // only its first line: a line break would hide in a one-line field. Their undo history
@@ -311,15 +318,21 @@ void TForm1::takeOwnColours(QWidget* control)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Once the window is mapped, so that the window manager takes it as a move.
-    if (!event->spontaneous())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_frameUnknown = frameGeometry() == geometry();
-                placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
-            },
-            Qt::QueuedConnection);
+    if (event->spontaneous())
+        return;
+    // Laid out for the screen before it is first drawn, though on X without the frame yet.
+    layOutToFit();
+    // Placed once the window is mapped, so that the window manager takes it as a move.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_frameUnknown = frameGeometry() == geometry();
+            fitToScreen(kDesignedPlace);
+            connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::followScreen,
+                    Qt::UniqueConnection);
+            followScreen(screen());
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::moveEvent(QMoveEvent* event)
@@ -329,8 +342,70 @@ void TForm1::moveEvent(QMoveEvent* event)
     // for: once Qt knows the frame, the place is reckoned again with it, once.
     if (m_frameUnknown && frameGeometry() != geometry()) {
         m_frameUnknown = false;
-        placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
+        fitToScreen(kDesignedPlace);
     }
+}
+
+double TForm1::fittingFactor()
+{
+    const std::optional<QSize> room = clientRoomOnScreen(*this);
+    if (!room) // a compositor's screen, whose work area Qt is not told
+        return static_cast<double>(m_textHeight) / kDesignTextHeight;
+    return fittingDesignFactor(kClientSize, m_textHeight, devicePixelRatioF(), *room);
+}
+
+void TForm1::layOutToFit()
+{
+    if (const double factor = fittingFactor(); factor != m_layoutFactor) {
+        m_design.layOut(*this, factor);
+        m_layoutFactor = factor;
+        m_designedSize = size();
+    }
+}
+
+void TForm1::fitToScreen(const QPoint& corner)
+{
+    layOutToFit();
+    placeFrameOnScreen(*this, corner, m_designedSize);
+    m_placedRatio = devicePixelRatioF();
+}
+
+void TForm1::followScreen(QScreen* screen)
+{
+    disconnect(m_scaleChange);
+    disconnect(m_workAreaChange);
+    if (screen) {
+        m_scaleChange =
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, &TForm1::refitSoon);
+        m_workAreaChange =
+            connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::refitSoon);
+    }
+    refitSoon();
+}
+
+void TForm1::refitSoon()
+{
+    // Qt tells of one change in several signals; the window follows once they are all in.
+    if (m_refitPending)
+        return;
+    m_refitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refitPending = false;
+            refit();
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm1::refit()
+{
+    // A minimised window follows once it is back.
+    if (!isVisible() || isMinimized())
+        return;
+    if (fittingFactor() == m_layoutFactor && devicePixelRatioF() == m_placedRatio)
+        return;
+    fitToScreen(frameCornerOnScreen(*this));
 }
 
 void TForm1::keepDesignedSize()
@@ -340,7 +415,7 @@ void TForm1::keepDesignedSize()
     // the design in the corner of a screen-sized window; the window takes back its size and
     // place instead.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    placeFrameOnScreen(*this, kDesignedPlace, m_designedSize);
+    fitToScreen(kDesignedPlace);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -355,5 +430,7 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange &&
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         QMetaObject::invokeMethod(this, &TForm1::keepDesignedSize, Qt::QueuedConnection);
+    else if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_placedRatio != 0)
+        refitSoon(); // what changed while it was minimised
     QWidget::changeEvent(event);
 }

@@ -12,11 +12,14 @@
 //   cbb1 changed (SelectorComboBox) -> cbb1Change -> runHandler -> selectMonth(*this)
 //                 -> setText()/setMonthLabel(); a text that is no number -> ShowError
 //                 -> a month's name in the label: m_announcement tells screen readers of it
+//   shown, or the screen's scale or work area changed -> fitToScreen/refit
+//                 -> m_design laid out at the scale that fits -> placeFrameOnScreen
 // The logic sees the window only through CalculatorWindow; texts cross as UTF-8.
 #pragma once
 
 #include "logic/calculator_window.h"
 #include "logic/payment_calculation.h"
+#include "shell/design_scaling.h"
 
 #include <QHash>
 #include <QPalette>
@@ -26,6 +29,7 @@
 #include <string>
 
 class Announcement;
+class QScreen;
 
 namespace Ui {
 class TForm1;
@@ -65,16 +69,38 @@ private:
     void takeOwnColours(QWidget* control);
     // Undoes a maximised or fullscreen state: back to the design's size at its place.
     void keepDesignedSize();
+    // Lays the design out at the largest scale up to the screen's own that fits the screen's
+    // work area (fittingFactor), and puts the frame at corner, in screen pixels, moved the
+    // least into the work area where it does not fit there.
+    void fitToScreen(const QPoint& corner);
+    // The layout alone, where the scale that fits has changed.
+    void layOutToFit();
+    // fittingDesignFactor for this window on its screen now.
+    double fittingFactor();
+    // Follows the scale and the work area of the screen the window is on.
+    void followScreen(QScreen* screen);
+    // Once the news of a change are all in: where the layout that fits or the scale is another
+    // than the window's, the design is laid out anew and the frame stays where it is, moved
+    // the least into the work area (refit).
+    void refitSoon();
+    void refit();
 
     std::unique_ptr<Ui::TForm1> ui;
     StoredResults m_results;
     std::string m_decimalSeparator;
-    QPalette m_designColours; // the sky blue alone; every other colour is the desktop's
+    QPalette m_designColours;  // the sky blue alone; every other colour is the desktop's
     // The controls' own: the heading's teal, the tariff's red note and prompt, the month's.
     QHash<QWidget*, QPalette> m_ownColours;
-    bool m_highContrast = false;  // the window is in the colours of Windows' high contrast
-    QSize m_designedSize;         // of the client area, scaled to the font found; fixed
-    Announcement* m_announcement; // what screen readers are told beyond what they find
-    bool m_totalWritten = false;  // by the calculation under way
-    bool m_frameUnknown = false;  // when the window was placed, to place it again once known
+    bool m_highContrast = false; // the window is in the colours of Windows' high contrast
+    DesignLayout m_design;       // the form as it was made, for every layout
+    int m_textHeight = 0;        // of the Tahoma found (windowFontTextHeight)
+    double m_layoutFactor = 1;   // of the design's lengths as laid out, in Qt's pixels
+    double m_placedRatio = 0;    // the screen's scale at the frame's last placing; 0 before
+    QSize m_designedSize;        // of the client area, as laid out; fixed
+    QMetaObject::Connection m_scaleChange;    // of the screen followed
+    QMetaObject::Connection m_workAreaChange; // of the screen followed
+    Announcement* m_announcement;             // what screen readers are told beyond what they find
+    bool m_totalWritten = false;              // by the calculation under way
+    bool m_frameUnknown = false; // when the window was placed, to place it again once known
+    bool m_refitPending = false; // a refit is queued
 };

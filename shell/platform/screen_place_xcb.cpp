@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QWidget>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 #include <xcb/xcb.h>
 
@@ -20,13 +21,20 @@
 
 namespace {
 
-// Qt gives a scaled window size increments of its scale, rounded, from a base size of minus
-// that: 2 from -2 at scale 1.5, where the fixed size, 1259 x 885, is odd. icewm keeps to the
-// increments and made the client area a pixel smaller each way. A window of one size needs no
-// increments, so its size hints lose them (ICCCM's PResizeInc and PBaseSize).
-void dropSizeIncrements(xcb_connection_t* connection, xcb_window_t window)
+// The window's size hints (ICCCM's WM_NORMAL_HINTS) as the placement needs them:
+// - North-west gravity (PWinGravity), so that the position asked for is the frame's outer
+//   corner. Qt sets it for a window placed by move(), but a resize once the window exists, as
+//   a new layout of the design makes, turns it into static gravity, which puts the client area
+//   at the corner instead.
+// - No size increments (PResizeInc, PBaseSize). Qt gives a scaled window increments of its
+//   scale, rounded, from a base size of minus that: 2 from -2 at scale 1.5, where the fixed
+//   size, 1259 x 885, is odd. icewm keeps to the increments and made the client area a pixel
+//   smaller each way. A window of one size needs none.
+void holdSizeHintsToPlacement(xcb_connection_t* connection, xcb_window_t window)
 {
     constexpr std::uint32_t kIncrementFlags = 1u << 6 | 1u << 8;
+    constexpr std::uint32_t kGravityFlag = 1u << 9;
+    constexpr std::size_t kGravity = 17;
     std::array<std::uint32_t, 18> hints{}; // WM_SIZE_HINTS: flags, then 17 fields
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection,
@@ -38,9 +46,11 @@ void dropSizeIncrements(xcb_connection_t* connection, xcb_window_t window)
         xcb_get_property_value_length(reply.get()) != static_cast<int>(sizeof hints))
         return;
     std::memcpy(hints.data(), xcb_get_property_value(reply.get()), sizeof hints);
-    if (!(hints[0] & kIncrementFlags))
+    const std::array<std::uint32_t, 18> given = hints;
+    hints[0] = (hints[0] & ~kIncrementFlags) | kGravityFlag;
+    hints[kGravity] = XCB_GRAVITY_NORTH_WEST;
+    if (hints == given)
         return;
-    hints[0] &= ~kIncrementFlags;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, hints.size(), hints.data());
 }
@@ -68,30 +78,49 @@ QMargins frameExtents(xcb_connection_t* connection, xcb_window_t window)
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
+// The X connection and the window's own X window; none where the program is not on X.
+struct XWindow {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = XCB_NONE;
+};
+
+XWindow xWindowOf(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window.windowHandle())
+        return {};
+    return {x11->connection(), static_cast<xcb_window_t>(window.winId())};
+}
+
+// The screen's work area in its own pixels, as the window manager gives it (_NET_WORKAREA).
+QRect workAreaOf(QWidget& window)
+{
+    return window.screen()->handle()->availableGeometry();
+}
+
 } // namespace
 
 void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clientSize)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.windowHandle())
+    const auto [connection, handle] = xWindowOf(window);
+    if (!connection)
         return; // not on X
     // Asked of the window manager as a move of the window, behind Qt's back: Qt learns the
     // new geometry from the server's answer, as after any move by the window manager. With
-    // the north-west gravity in the window's size hints, which Qt sets for a window placed by
-    // move(), the position asked for is the frame's outer corner.
+    // north-west gravity in the window's size hints, the position asked for is the frame's
+    // outer corner.
     const double ratio = window.devicePixelRatioF();
     const auto scaled = [ratio](int length) {
         return static_cast<std::uint32_t>(std::lround(length * ratio));
     };
-    if (ratio != 1.0) // unscaled, Qt sets no increments
-        dropSizeIncrements(connection, static_cast<xcb_window_t>(window.winId()));
-    const auto handle = static_cast<xcb_window_t>(window.winId());
+    // The size hints in the screen's pixels at the scale of now: after a change of the scale
+    // Qt renews them only once the window manager has answered a move, by then held to the
+    // old ones.
+    window.windowHandle()->handle()->propagateSizeHints();
+    holdSizeHintsToPlacement(connection, handle);
     const QSize client(int(scaled(clientSize.width())), int(scaled(clientSize.height())));
-    // The screen's work area in its own pixels, as the window manager gives it (_NET_WORKAREA).
-    const QRect workArea = window.screen()->handle()->availableGeometry();
-    const QPoint place =
-        reachableCorner(corner, client.grownBy(frameExtents(connection, handle)), workArea);
+    const QPoint place = reachableCorner(corner, client.grownBy(frameExtents(connection, handle)),
+                                         workAreaOf(window));
     const std::uint32_t values[] = {static_cast<std::uint32_t>(place.x()),
                                     static_cast<std::uint32_t>(place.y()),
                                     std::uint32_t(client.width()), std::uint32_t(client.height())};
@@ -100,4 +129,35 @@ void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clie
                              XCB_CONFIG_WINDOW_HEIGHT,
                          values);
     xcb_flush(connection);
+}
+
+std::optional<QSize> clientRoomOnScreen(QWidget& window)
+{
+    const auto [connection, handle] = xWindowOf(window);
+    if (!connection)
+        return std::nullopt;
+    return workAreaOf(window).size().shrunkBy(frameExtents(connection, handle));
+}
+
+QPoint frameCornerOnScreen(QWidget& window)
+{
+    const auto [connection, handle] = xWindowOf(window);
+    if (!connection)
+        return {};
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, handle), nullptr),
+        &std::free);
+    if (!geometry)
+        return {};
+    // The client area's corner on the root window, whatever frames the window manager has
+    // put around it, less the frame's borders.
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> onRoot(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, handle, geometry->root, 0, 0),
+            nullptr),
+        &std::free);
+    if (!onRoot)
+        return {};
+    const QMargins borders = frameExtents(connection, handle);
+    return {onRoot->dst_x - borders.left(), onRoot->dst_y - borders.top()};
 }

@@ -149,6 +149,9 @@ private Q_SLOTS:
     void contextMenusInRussian();
     void designTextHeightOfTahoma();
     void designScalesWithTheTextHeight();
+    void designLaidOutAgainFromItself();
+    void largestScaleThatFits_data();
+    void largestScaleThatFits();
     void sharpAtAHigherPixelRatio();
     void maximisedOrFullscreenIsUndone_data();
     void maximisedOrFullscreenIsUndone();
@@ -258,7 +261,7 @@ void DesktopIntegrationTest::designTextHeightOfTahoma()
 
 void DesktopIntegrationTest::designScalesWithTheTextHeight()
 {
-    scaleDesign(*m_form, 26);
+    DesignLayout(*m_form).layOut(*m_form, 26.0 / kDesignTextHeight);
     QCOMPARE(m_form->size(), QSize(1678, 1180));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QCOMPARE(edit(*m_form, "edt1")->geometry(), QRect(144, 448, 226, 82));
@@ -268,6 +271,86 @@ void DesktopIntegrationTest::designScalesWithTheTextHeight()
     QWidget* label = control(*m_form, "lbl1");
     QCOMPARE(label->pos(), QPoint(448, 464));
     QCOMPARE(label->font().pixelSize(), 54);
+}
+
+// At a 15-pixel line on a screen of 120 dpi, then back at the design's own scale: each layout
+// is the design's, so the second rounds no length the first had rounded.
+void DesktopIntegrationTest::designLaidOutAgainFromItself()
+{
+    QWidget* label = control(*m_form, "lbl1");
+    const QRect labelAsDesigned = label->geometry();
+    const DesignLayout design(*m_form);
+    design.layOut(*m_form, 15 / 16.25);
+    QCOMPARE(m_form->size(), QSize(774, 545));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QCOMPARE(edit(*m_form, "edt1")->geometry(), QRect(66, 207, 104, 38));
+    QCOMPARE(edit(*m_form, "edt1")->font().pixelSize(), 25);
+    QCOMPARE(control(*m_form, "img1")->geometry(), QRect(591, 37, 178, 178));
+    QCOMPARE(control(*m_form, "cbb2")->font().pixelSize(), 18);
+    QCOMPARE(label->pos(), QPoint(207, 214));
+    QCOMPARE(label->font().pixelSize(), 25);
+    design.layOut(*m_form, 1);
+    QCOMPARE(m_form->size(), QSize(839, 590));
+    QCOMPARE(edit(*m_form, "edt1")->geometry(), QRect(72, 224, 113, 41));
+    QCOMPARE(edit(*m_form, "edt1")->font().pixelSize(), 27);
+    QCOMPARE(control(*m_form, "img1")->geometry(), QRect(640, 40, 193, 193));
+    QCOMPARE(control(*m_form, "cbb2")->font().pixelSize(), 20);
+    QCOMPARE(label->geometry(), labelAsDesigned); // at its caption's size again
+    // A caption of another size than the design's, laid out where its font stays as it was.
+    QWidget* month = control(*m_form, "lbl12");
+    const QRect monthAsDesigned = month->geometry();
+    QTest::keyClicks(control(*m_form, "cbb1"), "1");
+    QTRY_COMPARE_NE(month->geometry().size(), monthAsDesigned.size());
+    const QRect monthShown = month->geometry();
+    design.layOut(*m_form, 1);
+    QCOMPARE(month->geometry(), monthShown);
+}
+
+void DesktopIntegrationTest::largestScaleThatFits_data()
+{
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("onScreen");
+    // The rooms: 1366 x 768 less a panel of 40 px and Wine's frame at each dpi (3 px at the
+    // sides and below, 19, 23 or 27 above), or openbox's (1 px at the sides and below, 20 above).
+    QTest::newRow("96 dpi on 1366 x 768: it fits")
+        << 13 << 1.0 << QSize(1360, 706) << QSize(839, 590);
+    QTest::newRow("120 dpi on 1366 x 768: a line of 15 px")
+        << 13 << 1.25 << QSize(1360, 702) << QSize(968, 681);
+    QTest::newRow("144 dpi on 1366 x 768: a line of 15 px")
+        << 13 << 1.5 << QSize(1360, 698) << QSize(968, 681);
+    QTest::newRow("scale 2 on 1366 x 768 under openbox: a line of 15 px")
+        << 13 << 2.0 << QSize(1364, 707) << QSize(968, 680);
+    QTest::newRow("120 dpi on 1920 x 1080: its own scale")
+        << 13 << 1.25 << QSize(1914, 1014) << QSize(1049, 738);
+    QTest::newRow("a pixel short of its own scale: a line of 16 px")
+        << 13 << 1.25 << QSize(1049, 737) << QSize(1033, 726);
+    QTest::newRow("too narrow for 15 px at 144 dpi: a line of 14 px")
+        << 13 << 1.5 << QSize(950, 1000) << QSize(903, 636);
+    QTest::newRow("120 dpi on 1024 x 600: the design at 96 dpi, which does not fit")
+        << 13 << 1.25 << QSize(1018, 530) << QSize(839, 590);
+    QTest::newRow("96 dpi on 1024 x 600: nothing below the design")
+        << 13 << 1.0 << QSize(1018, 530) << QSize(839, 590);
+    QTest::newRow("the taller lines of another Tahoma, where they fit")
+        << 14 << 1.0 << QSize(1360, 706) << QSize(904, 635);
+    QTest::newRow("the taller lines of another Tahoma on a small screen: the design at 96 dpi")
+        << 14 << 1.0 << QSize(1360, 600) << QSize(839, 590);
+    QTest::newRow("the shorter lines of another Tahoma stay on a small screen")
+        << 12 << 1.0 << QSize(800, 500) << QSize(774, 545);
+}
+
+// Where the design at the screen's scale does not fit the work area, the largest scale that
+// does, in steps of a screen pixel of its 13-pixel line, never below the design at 96 dpi.
+void DesktopIntegrationTest::largestScaleThatFits()
+{
+    QFETCH(int, textHeight);
+    QFETCH(double, ratio);
+    QFETCH(QSize, room);
+    QFETCH(QSize, onScreen);
+    const QSize design(839, 590);
+    QCOMPARE(designOnScreen(design, fittingDesignFactor(design, textHeight, ratio, room), ratio),
+             onScreen);
 }
 
 void DesktopIntegrationTest::sharpAtAHigherPixelRatio()

@@ -2,11 +2,12 @@
 # The whole window within reach on a small screen, for the Windows program under Wine: on a
 # 1366 x 768 screen with a 40-pixel panel at the bottom (xclock standing for the taskbar, given
 # a dock's strut, which Wine takes into the monitor's work area), started at 96, 120 and 144 dpi
-# (LogPixels), the design scaled whole (its client area 839 x 590 times the scale) and the frame
-# at its designed place where it fits the work area, else moved the least that brings it
-# inside, its top-left corner first. That the frame stays exactly at its designed place where
-# it fits, program_e2e.sh shows: on the stage's 1280 x 800 screen at 96 dpi it asserts the
-# frame's corner at 214,158 around a client area of 839 x 590.
+# (LogPixels), the design scaled whole (its client area 839 x 590 times the scale) where its
+# frame fits the work area, else laid out at the largest scale that fits, and the frame at its
+# designed place where it fits, else moved the least that brings it inside, its top-left
+# corner first. That the frame stays exactly at its designed place where it fits,
+# program_e2e.sh shows: on the stage's 1280 x 800 screen at 96 dpi it asserts the frame's
+# corner at 214,158 around a client area of 839 x 590.
 # The screen is a virtual X server of its own with openbox, and a copy of the Wine prefix of
 # tools/test-windows.sh with a server of its own: Wine takes the monitors from the display its
 # server started on.
@@ -65,16 +66,19 @@ placed() {
     [[ $shown == "$want" ]] && shown+=" and $width x $height"
 }
 
-# For each scale: the client area, the design times the scale, and the frame's outer corner in
-# the work area of 1366 x 728, worked out once from the frame Wine gives the window's tool
-# caption: 3 px at each side and below, and above 19 px at 96 dpi, 23 at 120, 27 at 144. At
-# 96 dpi the frame of 845 x 612 at 214,158 would reach below the panel's top: its bottom comes
-# to it, at 116. At 120 dpi, 1055 x 764, it cannot fit, and its top goes to the screen's; at
-# 144 dpi, 1265 x 915, neither does its width from 214: its right edge comes to the screen's.
+# For each scale: the client area and the frame's outer corner in the work area of 1366 x 728,
+# worked out once from the frame Wine gives the window's tool caption: 3 px at each side and
+# below, and above 19 px at 96 dpi, 23 at 120, 27 at 144. At 96 dpi the frame of 845 x 612 at
+# 214,158 would reach below the panel's top: its bottom comes to it, at 116. At 120 dpi the
+# design, 1049 x 738 in a frame of 1055 x 764, cannot fit the work area: it takes the largest
+# scale that fits, a line of 15 px instead of 16.25, 968 x 681, and its frame of 974 x 707
+# comes up to 21. At 144 dpi, 1259 x 885 in 1265 x 915, the same line fits as the largest,
+# 968 x 681 again (at a line of 16 px, 1032 x 726, it would not), its frame of 974 x 711 up
+# to 17.
 cases=(
     "96 839 x 590 214,116"
-    "120 1049 x 738 214,0"
-    "144 1259 x 885 101,0"
+    "120 968 x 681 214,21"
+    "144 968 x 681 214,17"
 )
 for case in "${cases[@]}"; do
     read -r dpi client_width client_height corner <<<"${case/ x / }"
