@@ -1,5 +1,7 @@
 #include "tests/support/high_contrast.h"
 
+#include "tests/support/import_table_windows.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -27,50 +29,14 @@ BOOL WINAPI systemParametersInfo(UINT action, UINT size, PVOID value, UINT updat
     return windowsOwn(action, size, value, update);
 }
 
-// The name a program imports a function by, where it does so by name.
-const char* importedName(const BYTE* base, const IMAGE_THUNK_DATA& import)
-{
-    if (IMAGE_SNAP_BY_ORDINAL(import.u1.Ordinal))
-        return "";
-    return reinterpret_cast<const char*>(
-        reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + import.u1.AddressOfData)->Name);
-}
-
-// The test program's entry for user32's SystemParametersInfoW in its import table, through
-// which every call of it from the program's own code goes, Qt's too: Qt is linked in
-// statically.
-void** importEntry()
-{
-    auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const DWORD imports =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* dll = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports); dll->Name;
-         ++dll) {
-        if (lstrcmpiA(reinterpret_cast<const char*>(base + dll->Name), "user32.dll") != 0)
-            continue;
-        auto* name = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + dll->OriginalFirstThunk);
-        auto* entry = reinterpret_cast<IMAGE_THUNK_DATA*>(base + dll->FirstThunk);
-        for (; name->u1.AddressOfData; ++name, ++entry)
-            if (lstrcmpA(importedName(base, *name), "SystemParametersInfoW") == 0)
-                return reinterpret_cast<void**>(&entry->u1.Function);
-    }
-    return nullptr;
-}
-
 bool standInstalled()
 {
     if (windowsOwn)
         return true;
-    void** const entry = importEntry();
-    DWORD protection = 0;
-    if (!entry || !VirtualProtect(entry, sizeof *entry, PAGE_READWRITE, &protection))
-        return false;
-    windowsOwn = reinterpret_cast<SystemParametersInfoFunction>(*entry);
-    *entry = reinterpret_cast<void*>(&systemParametersInfo);
-    VirtualProtect(entry, sizeof *entry, protection, &protection);
-    return true;
+    void** const entry = importEntry("user32.dll", "SystemParametersInfoW");
+    windowsOwn = reinterpret_cast<SystemParametersInfoFunction>(
+        entry ? replaceImport(entry, reinterpret_cast<void*>(&systemParametersInfo)) : nullptr);
+    return windowsOwn != nullptr;
 }
 
 // Each system colour a scheme sets, with the scheme's colour for it.
