@@ -78,6 +78,18 @@ QMargins frameExtents(xcb_connection_t* connection, xcb_window_t window)
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
+// The frame's borders in screen pixels: the window manager's word, else what Qt has made of
+// the frame window around the client area, which it knows as soon as the window manager has
+// put one there, before some of them say so. Taken as none, they would let a layout too large
+// for the work area pass as fitting.
+QMargins frameBorders(QWidget& window, xcb_connection_t* connection, xcb_window_t handle)
+{
+    const QMargins extents = frameExtents(connection, handle);
+    if (!extents.isNull())
+        return extents;
+    return window.windowHandle()->handle()->frameMargins();
+}
+
 // The X connection and the window's own X window; none where the program is not on X.
 struct XWindow {
     xcb_connection_t* connection = nullptr;
@@ -119,8 +131,8 @@ void placeFrameOnScreen(QWidget& window, const QPoint& corner, const QSize& clie
     window.windowHandle()->handle()->propagateSizeHints();
     holdSizeHintsToPlacement(connection, handle);
     const QSize client(int(scaled(clientSize.width())), int(scaled(clientSize.height())));
-    const QPoint place = reachableCorner(corner, client.grownBy(frameExtents(connection, handle)),
-                                         workAreaOf(window));
+    const QPoint place = reachableCorner(
+        corner, client.grownBy(frameBorders(window, connection, handle)), workAreaOf(window));
     const std::uint32_t values[] = {static_cast<std::uint32_t>(place.x()),
                                     static_cast<std::uint32_t>(place.y()),
                                     std::uint32_t(client.width()), std::uint32_t(client.height())};
@@ -136,7 +148,7 @@ std::optional<QSize> clientRoomOnScreen(QWidget& window)
     const auto [connection, handle] = xWindowOf(window);
     if (!connection)
         return std::nullopt;
-    return workAreaOf(window).size().shrunkBy(frameExtents(connection, handle));
+    return workAreaOf(window).size().shrunkBy(frameBorders(window, connection, handle));
 }
 
 QPoint frameCornerOnScreen(QWidget& window)
@@ -158,6 +170,6 @@ QPoint frameCornerOnScreen(QWidget& window)
         &std::free);
     if (!onRoot)
         return {};
-    const QMargins borders = frameExtents(connection, handle);
+    const QMargins borders = frameBorders(window, connection, handle);
     return {onRoot->dst_x - borders.left(), onRoot->dst_y - borders.top()};
 }
